@@ -1,0 +1,22 @@
+#include "engine/core/jobs.h"
+
+#include <algorithm>
+
+#include <oneapi/tbb/info.h>
+#include <oneapi/tbb/parallel_for.h>
+
+namespace halvex::Jobs {
+
+int ProcessorCount() {
+    return tbb::info::default_concurrency();
+}
+
+void ParallelFor(int count, int batchSize, const std::function<void(int, int)>& batch) {
+    // Waking the workers costs more than this many small items do.
+    constexpr int kFewestWorthSharing = 512;
+    const int size = std::max(batchSize, 1);
+    if (count < kFewestWorthSharing) return batch(0, count);
+    tbb::parallel_for(0, count, size, [&](int begin) { batch(begin, std::min(begin + size, count)); });
+}
+
+}  // namespace halvex::Jobs

@@ -1,0 +1,56 @@
+#include "engine/core/log.h"
+
+#include <array>
+#include <string>
+
+namespace halvex {
+
+Event<LogLevel, std::string_view>& Log::MessageReceived() {
+    static Event<LogLevel, std::string_view> event;
+    return event;
+}
+
+void Log::Write(LogLevel level, std::string_view text) {
+    constexpr std::array kPrefixes{"log ", "warning ", "error "};
+    Trace::Write(std::string(kPrefixes[static_cast<int>(level)]).append(text));
+
+    static bool raising = false;
+    if (raising) return;
+    raising = true;
+    MessageReceived().Raise(level, text);
+    raising = false;
+}
+
+Event<std::string_view>& Trace::LineWritten() {
+    static Event<std::string_view> event;
+    return event;
+}
+
+void Trace::Write(std::string_view line) {
+    std::string single;
+    for (const char c : line) {
+        if (c == '\n') {
+            single += "\\n";
+        } else {
+            single += c;
+        }
+    }
+    LineWritten().Raise(single);
+}
+
+bool Trace::Matches(std::string_view pattern, std::string_view text) {
+    std::size_t star = pattern.find('*');
+    if (star == std::string_view::npos) return pattern == text;
+    if (!text.starts_with(pattern.substr(0, star))) return false;
+    text.remove_prefix(star);
+    pattern.remove_prefix(star + 1);
+    while ((star = pattern.find('*')) != std::string_view::npos) {
+        const std::size_t found = text.find(pattern.substr(0, star));
+        if (found == std::string_view::npos) return false;
+        text.remove_prefix(found + star);
+        pattern.remove_prefix(star + 1);
+    }
+    return text.ends_with(pattern);
+}
+
+}  // namespace halvex

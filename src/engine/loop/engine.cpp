@@ -1,0 +1,131 @@
+#include "engine/loop/engine.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/host/application.h"
+#include "engine/host/preferences.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/tweener.h"
+#include "engine/scene/world.h"
+
+namespace halvex {
+namespace {
+
+const std::filesystem::path& EnsureFolder(const std::filesystem::path& folder) {
+    // A folder that cannot be made shows up, with its reason, when the first file is written.
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
+}
+
+}  // namespace
+
+/// In the order of construction: each may use those above it.
+struct Engine::Systems : Tracked {
+    explicit Systems(const EngineOptions& options)
+        : clock(options.interactive ? MakeSystemTime() : MakeSimulatedTime(options.simulatedFrameRate)),
+          application(EnsureFolder(options.userFolder)),
+          preferences(options.userFolder / "preferences.json") {
+        application.pauseChanged.Subscribe(this, &Systems::OnPauseChanged);
+    }
+
+    void OnPauseChanged(bool paused);
+    void RunFrame();
+    void Simulate();
+    void Present();
+    void FinishFrame();
+
+    Clock clock;
+    Application application;
+    Preferences preferences;
+
+    ManagedHeap heap;
+    World world;
+    Scheduler scheduler;
+    Tweener tweener;
+    Resources resources;
+    SceneLoader scenes;
+};
+
+void Engine::Systems::OnPauseChanged(bool paused) {
+    world.SendApplicationPause(paused);
+    if (paused) Preferences::Save();
+}
+
+void Engine::Systems::RunFrame() {
+    clock.Source().WaitForFrame(application.targetFrameRate);
+    clock.Tick();
+    // TODO: host events
+    application.servicesDue.Raise();
+
+    if (application.IsPaused()) {
+        // TODO: input for overlay screens
+        // TODO: drawing
+    } else {
+        Simulate();
+        Present();
+        FinishFrame();
+    }
+    world.DestroyDoomed();
+    if (heap.automatic) heap.Collect();
+    preferences.Update();
+}
+
+void Engine::Systems::Simulate() {
+    clock.BeginFrame();
+    world.RunStarts();
+    while (clock.NextPhysicsStep()) {
+        world.Run(Message::PhysicsStep);
+        // TODO: physics step and contacts
+    }
+
+    // TODO: UI input
+
+    world.Run(Message::Update);
+    tweener.Run();
+    scheduler.RunCalls();
+    scheduler.RunSequences();
+
+    // TODO: navigation
+
+    // TODO: animation
+}
+
+void Engine::Systems::Present() {
+    // TODO: bodies to their drawn poses
+
+    world.Run(Message::LateUpdate);
+
+    // TODO: visibility, particles and drawing
+
+    // TODO: sound
+
+    // TODO: bodies back to their true poses
+}
+
+void Engine::Systems::FinishFrame() {
+    scheduler.RunEndOfFrame();
+    world.DestroyDoomed();
+    scenes.LoadPending();
+}
+
+Engine::Engine(const EngineOptions& options) : systems(std::make_unique<Systems>(options)) {
+    Random() = RandomStream(options.seed);
+}
+
+Engine::~Engine() {
+    ClearScene();
+}
+
+void Engine::RunFrame() {
+    systems->RunFrame();
+}
+
+void Engine::ClearScene() {
+    systems->world.DestroyEverything();
+    systems->heap.Collect();
+}
+
+}  // namespace halvex

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/system.h"
+
+namespace halvex {
+
+/// The scenes by name, behind the functions of `Scenes`.
+struct SceneLoader : System<SceneLoader> {
+    struct Entry {
+        std::string name;
+        std::function<void()> build;
+    };
+
+    /// At the end of a frame: carries out the load that was asked for, if any.
+    void LoadPending();
+
+    std::vector<Entry> scenes;
+    std::optional<int> pending;
+    int active = -1;
+};
+
+}  // namespace halvex

@@ -1,0 +1,56 @@
+#include "support/test_engine.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+
+namespace halvex {
+
+ScratchFolder::ScratchFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "halvex-test-XXXXXX";
+    if (!mkdtemp(name.data())) throw std::runtime_error("No temporary folder can be made.");
+    path = name;
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+TraceRecorder::TraceRecorder() {
+    Trace::LineWritten().Subscribe(this, [this](std::string_view line) { lines.emplace_back(line); });
+}
+
+std::vector<std::string> TraceRecorder::Matching(std::string_view pattern) const {
+    std::vector<std::string> matching = lines;
+    std::erase_if(matching, [pattern](const std::string& line) { return !Trace::Matches(pattern, line); });
+    return matching;
+}
+
+TestEngine::TestEngine() : engine({.userFolder = folder.path}) {}
+
+void TestEngine::LoadScene(const std::function<void()>& build) {
+    World::Get().ReplaceScene(build);
+}
+
+void TestEngine::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) engine.RunFrame();
+}
+
+void TestEngine::Run(float seconds) {
+    RunFrames(static_cast<int>(std::lround(seconds * 60)));
+}
+
+bool TestEngine::RunUntil(const std::function<bool()>& condition, float seconds) {
+    const double deadline = Time::RealNow() + seconds;
+    while (!condition()) {
+        if (Time::Reached(deadline, Time::RealNow())) return false;
+        engine.RunFrame();
+    }
+    return true;
+}
+
+}  // namespace halvex
