@@ -1,0 +1,15 @@
+#include "content/content.h"
+
+#include "engine/scene/scenes.h"
+
+namespace halvex {
+
+void RegisterContent([[maybe_unused]] const std::string& firstScene) {
+    Scenes::Register("Boot", [firstScene] { Scenes::Load(firstScene); });
+
+    Scenes::Register("MainMenu", [] {});
+
+    Scenes::Register("GamePlay", [] {});
+}
+
+}  // namespace halvex

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/scene/component.h"
+
+namespace halvex {
+
+class NavWorld;
+
+/// Where agents can walk. It is built from the solid colliders that never move, when it is first needed, so a scene
+/// that leaves it inactive or unused pays nothing. One runs at a time.
+class NavMesh : public Component {
+public:
+    NavMesh();
+    ~NavMesh() override;
+
+    LayerMask layers = kAllLayers;  ///< Whose colliders are floors and walls.
+    Vec3 low{-50, -1, -50};         ///< The corners of the box that it covers; leave roofs out of it.
+    Vec3 high{50, 3, 50};
+    float clearance = 0.5f;  ///< Metres that it keeps from walls.
+
+    /// The nearest point of the running mesh within that distance.
+    static std::optional<Vec3> SamplePosition(const Vec3& position, float maxDistance);
+
+private:
+    friend class Navigation;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    std::unique_ptr<NavWorld> world;
+};
+
+}  // namespace halvex

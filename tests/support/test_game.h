@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/game.h"
+#include "support/test_engine.h"
+
+namespace halvex {
+
+class Playthrough;
+
+struct TestGameOptions {
+    std::string config = R"({"ads": {"fill": false}})";  ///< The player's config.json.
+    std::string preferences;                             ///< preferences.json, unless empty.
+    std::string firstScene = "MainMenu";
+    std::uint64_t seed = 1;
+};
+
+/// The whole game, from its boot scene on, undrawn and on a simulated clock.
+class TestGame : public Tracked {
+public:
+    explicit TestGame(const TestGameOptions& options = {});
+    ~TestGame();
+
+    /// Plays lines of a playthrough script. A command that fails throws, which fails the test.
+    void Play(const std::string& script);
+    /// Goes through the menu into the city. `button` is "Play", "PlayZombie" or "PlayStunt"; ads must have no fill.
+    void StartMode(const std::string& button = "Play");
+
+    void RunFrames(int frames);
+    /// Seconds of real time.
+    void Run(float seconds);
+    /// Runs until the condition holds, and tells whether it did in time.
+    bool RunUntil(const std::function<bool()>& condition, float seconds = 30);
+
+    ScratchFolder folder;
+    TraceRecorder trace;
+    Game game;
+
+private:
+    std::unique_ptr<Playthrough> playthrough;
+};
+
+}  // namespace halvex
