@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "engine/animation/animator_key.h"
+#include "engine/animation/skeleton.h"
+#include "engine/scene/component.h"
+
+namespace halvex {
+
+struct AnimatorGraph;
+
+/// Plays a graph of states on its object. Each frame, seen or not, it takes transitions, runs state hooks, and then
+/// hands out root motion and asks for inverse kinematics. Bones are worked out only for drawing and for sockets.
+/// Deactivation puts it back in its first state and clears its triggers; the other parameters stay.
+class Animator : public Component {
+public:
+    explicit Animator(std::shared_ptr<const AnimatorGraph> graph);
+    ~Animator() override;
+
+    // Parameters. Naming one that the graph lacks is a warning.
+
+    void SetFloat(AnimatorKey name, float value);
+    void SetInteger(AnimatorKey name, int value) { SetFloat(name, static_cast<float>(value)); }
+    void SetBool(AnimatorKey name, bool value) { SetFloat(name, value ? 1.0f : 0.0f); }
+    /// It lasts for the next animation pass, and is dropped if no transition wants it then.
+    void SetTrigger(AnimatorKey name);
+    float GetFloat(AnimatorKey name) const;
+    int GetInteger(AnimatorKey name) const { return static_cast<int>(GetFloat(name)); }
+    bool GetBool(AnimatorKey name) const { return GetFloat(name) != 0; }
+
+    /// A state is current from the start of the fade into it.
+    AnimatorKey CurrentState(int layer = 0) const;
+    /// How many times over the current state has played: 2.5 is half way through its third loop.
+    float StateProgress(int layer = 0) const { return layers.at(layer).front().progress; }
+
+    // This frame's root motion, in world space. The animator moves and turns its object by it, unless a running
+    // component there overrides `OnRootMotion`, which is called every frame.
+
+    Vec3 RootVelocity() const { return Object().Forward() * rootSpeed; }
+    /// Where the root motion takes the object from where it is now.
+    Vec3 RootPosition() const { return Object().Position() + RootVelocity() * Time::Delta(); }
+    Quat RootRotation() const;
+
+    // Limb goals in world space, set from `OnInverseKinematics`. They hold until set again, and move with the object.
+
+    void SetIKPosition(Limb limb, const Vec3& position);
+    void SetIKRotation(Limb limb, const Quat& rotation);
+    void SetIKPositionWeight(Limb limb, float weight);
+    void SetIKRotationWeight(Limb limb, float weight);
+    float GetIKPositionWeight(Limb limb) const;
+    float GetIKRotationWeight(Limb limb) const;
+
+    /// Makes a child of this object follow a bone for as long as the child is active, seen or not.
+    void AddSocket(SceneObject& child, int bone, const Pose& offset = {});
+
+    const Skeleton& GetSkeleton() const;
+    /// Works out the bones as they are now.
+    SkeletonPose EvaluatePose() const;
+
+private:
+    friend class Animation;
+
+    struct Playback {
+        float progress = 0;
+        float time = 0;  ///< Seconds since it was entered.
+        float fade = 0;  ///< Seconds in which it takes over from those behind it.
+        std::int32_t state = 0;
+    };
+    /// The current state, and behind it those that it is fading from.
+    using Track = std::array<Playback, 3>;
+    struct Extras;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Advance(float seconds);
+    void TakeTransition(int layer);
+    void RunHooks(int layer, int from, int to);
+    void PlayMotion(float seconds);
+    void MoveSockets();
+    void Overlay(int layer, SkeletonPose& pose) const;
+    void ReachForGoals(SkeletonPose& pose) const;
+    Extras& EnsureExtras();
+
+    // What a crowd touches every frame comes first, and lies together.
+    std::shared_ptr<const AnimatorGraph> graph;
+    std::unique_ptr<Extras> extras;  ///< Hooks, sockets and goals, for the few that have any.
+    std::uint32_t triggers = 0;
+    float rootSpeed = 0;  ///< Metres a second.
+    float rootTurn = 0;   ///< Degrees in this frame.
+    bool entered = false;
+    std::array<float, 10> values{};
+    std::array<Track, 2> layers{};
+    std::int32_t slot = -1;  ///< Its place among the running animators.
+};
+
+}  // namespace halvex

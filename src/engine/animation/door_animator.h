@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+
+namespace halvex {
+
+/// Gives `door`, whose origin is its hinge and which is shut now, an animator with the triggers "Open" and "Close".
+/// `swing` is the turn that opens it, in the door's own space.
+Animator& AddDoorAnimator(SceneObject& door, const Quat& swing, float seconds = 0.3f);
+
+}  // namespace halvex
