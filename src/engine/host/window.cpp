@@ -1,0 +1,140 @@
+#include "engine/host/window.h"
+
+#include <stdexcept>
+#include <string>
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "engine/core/log.h"
+#include "engine/host/application.h"
+#include "engine/host/host_events.h"
+
+namespace halvex {
+namespace {
+
+constexpr const char* kTitle = "Halvex City";
+constexpr glm::ivec2 kSmallestSize{480, 270};
+constexpr int kGpuSamples = 4;
+
+void StartVideo(bool visible) {
+    if (!visible) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody would read the quit event that SDL makes of Ctrl+C.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(fmt::format("There is no display to draw on: {}", SDL_GetError()));
+    }
+}
+
+/// Without a display SDL falls back to a driver that shows nothing, and does not say so.
+bool FellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+bool RendererIsSoftware() {
+    const auto* text = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = text ? text : "";
+    for (const std::string_view name : {"llvmpipe", "softpipe", "SwiftShader", "Software"}) {
+        if (renderer.find(name) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Window::Window(const WindowOptions& options) : options(options) {
+    if (!options.visible) return;
+    Open();
+    events = std::make_unique<HostEvents>(*window);
+    Application::Get().urlRequested.Subscribe(this, &Window::OpenUrl);
+}
+
+Window::~Window() {
+    DestroySurface();
+    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Open() {
+    if (IsOpen()) return;
+    if (!videoStarted) StartVideo(options.visible);
+    videoStarted = true;
+    if (options.visible && FellBackToNoDisplay()) {
+        throw std::runtime_error("There is no display to open a window on; halvex-playthrough plays without one.");
+    }
+
+    // Only a context can say who draws, so a GPU gets its smooth edges from a second one.
+    if (CreateSurface(0)) software = RendererIsSoftware();
+    if (IsOpen() && !software && !CreateSurface(kGpuSamples)) CreateSurface(0);
+    if (!IsOpen()) {
+        throw std::runtime_error(
+            fmt::format("The game needs OpenGL ES 3, which this machine does not offer: {}", SDL_GetError()));
+    }
+    if (!options.visible) return;
+    SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
+    SDL_ShowWindow(window);
+    // Where this fails, the clock alone paces the frames.
+    SDL_GL_SetSwapInterval(software ? 0 : 1);
+}
+
+bool Window::CreateSurface(int samples) {
+    DestroySurface();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    if (options.visible) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.visible && options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window =
+        SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x, options.size.y, flags);
+    if (window) context = SDL_GL_CreateContext(window);
+    return IsOpen();
+}
+
+void Window::DestroySurface() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    context = nullptr;
+    window = nullptr;
+}
+
+bool Window::IsShowing() const {
+    return events && !events->IsMinimised();
+}
+
+glm::ivec2 Window::PixelSize() const {
+    glm::ivec2 size = options.size;
+    if (events) SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+    return {std::max(size.x, 1), std::max(size.y, 1)};
+}
+
+void Window::PollEvents() {
+    if (!events) return;
+    events->Poll();
+    if (Application::Get().keepScreenAwake) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+void Window::Present() {
+    if (IsShowing()) SDL_GL_SwapWindow(window);
+}
+
+void Window::OpenUrl(std::string_view address) {
+    if (SDL_OpenURL(std::string(address).c_str()) != 0) Log::Warning("{} cannot be opened: {}", address, SDL_GetError());
+}
+
+}  // namespace halvex
