@@ -3,12 +3,16 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/host/application.h"
+#include "engine/host/device.h"
 #include "engine/host/preferences.h"
+#include "engine/host/window.h"
+#include "engine/input/input.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/tweener.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui.h"
 
 namespace halvex {
 namespace {
@@ -27,7 +31,9 @@ struct Engine::Systems : Tracked {
     explicit Systems(const EngineOptions& options)
         : clock(options.interactive ? MakeSystemTime() : MakeSimulatedTime(options.simulatedFrameRate)),
           application(EnsureFolder(options.userFolder)),
-          preferences(options.userFolder / "preferences.json") {
+          preferences(options.userFolder / "preferences.json"),
+          device(options.interactive),
+          window({options.interactive, {options.width, options.height}, options.fullscreen}) {
         application.pauseChanged.Subscribe(this, &Systems::OnPauseChanged);
     }
 
@@ -40,6 +46,10 @@ struct Engine::Systems : Tracked {
     Clock clock;
     Application application;
     Preferences preferences;
+    Device device;
+    Input input;
+    Ui ui;
+    Window window;
 
     ManagedHeap heap;
     World world;
@@ -50,6 +60,7 @@ struct Engine::Systems : Tracked {
 };
 
 void Engine::Systems::OnPauseChanged(bool paused) {
+    ui.ReleaseAll();
     world.SendApplicationPause(paused);
     if (paused) Preferences::Save();
 }
@@ -57,11 +68,13 @@ void Engine::Systems::OnPauseChanged(bool paused) {
 void Engine::Systems::RunFrame() {
     clock.Source().WaitForFrame(application.targetFrameRate);
     clock.Tick();
-    // TODO: host events
+    window.PollEvents();
+    ui.SetWindowSize(window.PixelSize());
+    input.BeginFrame();
     application.servicesDue.Raise();
 
     if (application.IsPaused()) {
-        // TODO: input for overlay screens
+        ui.Update();
         // TODO: drawing
     } else {
         Simulate();
@@ -81,8 +94,7 @@ void Engine::Systems::Simulate() {
         // TODO: physics step and contacts
     }
 
-    // TODO: UI input
-
+    ui.Update();
     world.Run(Message::Update);
     tweener.Run();
     scheduler.RunCalls();
