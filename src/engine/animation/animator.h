@@ -68,6 +68,9 @@ private:
         float time = 0;  ///< Seconds since it was entered.
         float fade = 0;  ///< Seconds in which it takes over from those behind it.
         std::int32_t state = 0;
+
+        bool IsFading() const { return time < fade; }
+        float Weight() const { return IsFading() ? SmoothStep(time / fade) : 1; }
     };
     /// The current state, and behind it those that it is fading from.
     using Track = std::array<Playback, 3>;
@@ -81,7 +84,9 @@ private:
     void RunHooks(int layer, int from, int to);
     void PlayMotion(float seconds);
     void MoveSockets();
-    void Overlay(int layer, SkeletonPose& pose) const;
+    /// The pose of a layer's playback at `depth`, mixed with those that it is fading from.
+    SkeletonPose Sample(int layer, std::size_t depth, const SkeletonPose& below) const;
+    float SecondLayerWeight() const;
     void ReachForGoals(SkeletonPose& pose) const;
     Extras& EnsureExtras();
 
@@ -92,8 +97,8 @@ private:
     float rootSpeed = 0;  ///< Metres a second.
     float rootTurn = 0;   ///< Degrees in this frame.
     bool entered = false;
-    std::array<float, 10> values{};
-    std::array<Track, 2> layers{};
+    std::array<float, kMaxAnimatorValues> values{};
+    std::array<Track, kMaxAnimatorLayers> layers{};
     std::int32_t slot = -1;  ///< Its place among the running animators.
 };
 

@@ -12,9 +12,6 @@ namespace halvex {
 
 class Animator;
 
-inline constexpr int kMaxAnimatorValues = 10;
-inline constexpr int kMaxAnimatorTriggers = 32;
-
 /// What a clip is asked to show.
 struct ClipMoment {
     const Animator& animator;  ///< For clips that follow a parameter, such as the pitch of an aim.
@@ -23,7 +20,7 @@ struct ClipMoment {
 };
 
 struct Clip {
-    /// Sets the rotations and the first bone's position. Without it the clip shows the layer below.
+    /// Sets the rotations and the first bone's position, in a pose that comes in as the layer below left it.
     std::function<void(const ClipMoment&, SkeletonPose&)> pose;
     float seconds = 1;
     float speed = 0;  ///< Root motion, in metres a second straight ahead.

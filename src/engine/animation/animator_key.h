@@ -5,6 +5,10 @@
 
 namespace halvex {
 
+inline constexpr int kMaxAnimatorValues = 10;
+inline constexpr int kMaxAnimatorTriggers = 32;
+inline constexpr int kMaxAnimatorLayers = 2;
+
 /// The hashed name of an animator's parameter or state. Any text converts to it; keep the ones that are used every
 /// frame in a `constexpr` constant.
 struct AnimatorKey {

@@ -1,19 +1,23 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math.h"
 
 namespace halvex {
 
-inline constexpr int kMaxBones = 20;
+inline constexpr int kMaxSkeletonBones = 16;
 
 enum class Limb { LeftHand, RightHand, LeftFoot, RightFoot };
 inline constexpr std::array kLimbs{Limb::LeftHand, Limb::RightHand, Limb::LeftFoot, Limb::RightFoot};
 
 /// Every bone's joint and rotation in the space of the animated object. A bone at rest is unturned.
-using SkeletonPose = std::array<Pose, kMaxBones>;
+using SkeletonPose = std::array<Pose, kMaxSkeletonBones>;
+
+/// Moves `pose` towards `other`. The joints need connecting afterwards.
+void Blend(SkeletonPose& pose, const SkeletonPose& other, float weight, std::uint32_t bones = ~0u);
 
 struct Skeleton {
     struct Bone {

@@ -1,5 +1,6 @@
 #include "engine/loop/engine.h"
 
+#include "engine/animation/animation.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/host/application.h"
@@ -55,6 +56,7 @@ struct Engine::Systems : Tracked {
     World world;
     Scheduler scheduler;
     Tweener tweener;
+    Animation animation;
     Resources resources;
     SceneLoader scenes;
 };
@@ -102,7 +104,7 @@ void Engine::Systems::Simulate() {
 
     // TODO: navigation
 
-    // TODO: animation
+    animation.Run();
 }
 
 void Engine::Systems::Present() {

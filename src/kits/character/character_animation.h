@@ -33,8 +33,8 @@ inline constexpr float kWalkSpeed = 1.5f;
 inline constexpr float kRunSpeed = 4.5f;
 inline constexpr float kSprintSpeed = 7.5f;
 inline constexpr float kChaseSpeed = 3;
-inline constexpr float kDashSpeed = 14;
-inline constexpr float kDashSeconds = 0.8f;
+inline constexpr float kDashSpeed = 12;
+inline constexpr float kDashSeconds = 0.75f;
 inline constexpr float kHitSeconds = 0.4f;
 inline constexpr float kDeathSeconds = 1.1f;
 
