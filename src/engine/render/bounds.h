@@ -32,12 +32,13 @@ struct Bounds {
 struct Frustum {
     std::array<Vec4, 6> planes{};
 
-    bool Touches(const Vec3& centre, float radius) const {
-        for (const Vec4& plane : planes) {
-            if (glm::dot(Vec3(plane), centre) + plane.w < -radius) return false;
-        }
-        return true;
+    /// Metres from the point to the nearest plane; negative outside.
+    float DepthOf(const Vec3& point) const {
+        float depth = std::numeric_limits<float>::max();
+        for (const Vec4& plane : planes) depth = glm::min(depth, glm::dot(Vec3(plane), point) + plane.w);
+        return depth;
     }
+    bool Touches(const Vec3& centre, float radius) const { return DepthOf(centre) >= -radius; }
     bool Touches(const Bounds& bounds) const;
 };
 

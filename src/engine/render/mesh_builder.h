@@ -29,12 +29,14 @@ class MeshBuilder {
 public:
     class [[nodiscard]] Scope {
     public:
-        explicit Scope(MeshBuilder& builder) : builder(builder) { builder.saved.push_back(builder.state); }
         ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
     private:
+        friend class MeshBuilder;
+        explicit Scope(MeshBuilder& builder) : builder(builder) {}
+
         MeshBuilder& builder;
     };
 
@@ -117,10 +119,19 @@ private:
         bool smooth = false;
     };
 
-    Vec3 Place(const Vec3& point) const;
-    std::uint32_t AddVertex(const Vec3& placed, const Vec3& normal, Color color, const Vec2& uv = {0, 0});
+    /// Along the face's normal, and twice as long as the face is large.
+    static Vec3 AreaOf(std::span<const Vec3> corners);
+    /// The corners of a disc that faces along `axis`.
+    static std::vector<Vec3> Ring(const Vec3& centre, const Vec3& axis, float radius, int sides);
+
+    Vec3 Turn(const Vec3& direction) const;
+    Vec3 Place(const Vec3& point) const { return state.origin + Turn(point); }
+    Vec3 PlaceNormal(const Vec3& normal) const;
+    std::uint32_t AddVertex(const Vec3& point, const Vec3& placedNormal, Color color);
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
-    void Face(std::span<const Vec3> corners, Color color);
+    /// Adds a vertex for each corner, unless the face has no area.
+    bool Face(std::span<const Vec3> corners, Color color);
+    /// The rings face the way in which they follow one another.
     void Skin(const std::vector<std::vector<Vec3>>& rings, Color color);
 
     State state;

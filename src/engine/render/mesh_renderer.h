@@ -38,8 +38,11 @@ public:
     float farDistance = 30;     ///< Metres from the camera at which `farMesh` takes over.
     float drawDistance = 2000;  ///< Metres beyond which nothing is drawn. It has no bearing on visibility.
     bool castsShadow = true;
-    /// Scenery that never moves or changes while it is enabled: its shadow is kept from frame to frame.
+    /// Scenery that never moves or changes while it is enabled. Its shadow is kept from frame to frame, and its
+    /// visibility is told to nobody.
     bool isStatic = false;
+    /// Solid boxes within static scenery, in world space and standing on the ground. What they hide is not drawn.
+    std::vector<Bounds> occluders;
     Ref<PoseProvider> poseProvider;  ///< Makes the meshes jointed.
     /// In the object's space. Left empty, it is that of the parts; a jointed mesh sets one that holds all its poses.
     Bounds bounds;
@@ -60,7 +63,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    int slot = -1;         ///< In the stage's list of all renderers.
+    int slot = -1;         ///< In the stage's list of static or of moving renderers.
     int watchedSlot = -1;  ///< In its list of those whose visibility is told.
 };
 

@@ -1,0 +1,50 @@
+#include "engine/render/camera.h"
+
+#include "engine/render/stage.h"
+
+namespace halvex {
+
+Ref<Camera> Camera::Main() {
+    Camera* best = nullptr;
+    for (Camera* camera : Stage::Get().cameras) {
+        if (!best || camera->priority >= best->priority) best = camera;
+    }
+    return best;
+}
+
+Vec2 Camera::HalfExtent() const {
+    const float height = std::tan(fieldOfView / 2 * kDegToRad);
+    return {height * Stage::Get().aspect, height};
+}
+
+ViewRay Camera::ViewportPointToRay(const Vec2& point) const {
+    const Vec3 ahead{(point * 2.0f - 1.0f) * HalfExtent(), 1};
+    return {Object().Position(), Object().Rotation() * Normalized(ahead)};
+}
+
+Vec3 Camera::WorldToViewportPoint(const Vec3& point) const {
+    const Vec3 local = Inverse(Object().Rotation()) * (point - Object().Position());
+    if (local.z == 0) return {0.5f, 0.5f, 0};
+    return {Vec2(local) / (HalfExtent() * local.z) * 0.5f + 0.5f, local.z};
+}
+
+Frustum Camera::GetFrustum() const {
+    const Pose& pose = Object().WorldPose();
+    const auto plane = [&](const Vec3& localNormal, float offset) {
+        const Vec3 normal = pose.rotation * Normalized(localNormal);
+        return Vec4(normal, offset - glm::dot(normal, pose.position));
+    };
+    const Vec2 half = HalfExtent();
+    return {{plane({1, 0, half.x}, 0), plane({-1, 0, half.x}, 0), plane({0, 1, half.y}, 0), plane({0, -1, half.y}, 0),
+             plane(kForward, -nearClip), plane(-kForward, farClip)}};
+}
+
+void Camera::OnEnable() {
+    Stage::Get().cameras.push_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(Stage::Get().cameras, this);
+}
+
+}  // namespace halvex

@@ -1,0 +1,49 @@
+#include "engine/render/gl.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace halvex::gl {
+namespace {
+
+void AttachShader(GLuint program, GLenum stage, std::string_view prelude, std::string_view source) {
+    std::string text = "#version 300 es\nprecision highp float;\n";
+    text.append(prelude).append("\n").append(source);
+    const char* start = text.c_str();
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &start, nullptr);
+    glCompileShader(shader);
+
+    GLint compiled = 0;
+    std::array<char, 2048> message{};
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    if (!compiled) throw std::runtime_error(std::string("A shader does not compile: ") + message.data());
+}
+
+}  // namespace
+
+Program::Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view prelude)
+    : id(glCreateProgram()) {
+    AttachShader(id, GL_VERTEX_SHADER, prelude, vertexSource);
+    AttachShader(id, GL_FRAGMENT_SHADER, prelude, fragmentSource);
+    glLinkProgram(id);
+
+    GLint linked = 0;
+    glGetProgramiv(id, GL_LINK_STATUS, &linked);
+    if (linked) return;
+    std::array<char, 2048> message{};
+    glGetProgramInfoLog(id, message.size(), nullptr, message.data());
+    throw std::runtime_error(std::string("A shader does not link: ") + message.data());
+}
+
+void Attribute(GLuint location, GLint components, GLenum type, std::size_t stride, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, components, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace halvex::gl

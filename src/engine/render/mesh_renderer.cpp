@@ -1,0 +1,44 @@
+#include "engine/render/mesh_renderer.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/stage.h"
+
+namespace halvex {
+
+Material& MeshRenderer::SharedMaterialAt(int index) {
+    SharedMaterial& material = parts.at(index).material;
+    if (!material) material = MakeMaterial({});
+    return *material;
+}
+
+Material& MeshRenderer::MaterialAt(int index) {
+    SharedMaterial& material = parts.at(index).material;
+    if (material.use_count() > 1) material = MakeMaterial(*material);
+    return SharedMaterialAt(index);
+}
+
+Bounds MeshRenderer::LocalBounds() const {
+    if (!bounds.IsEmpty()) return bounds;
+    Bounds all;
+    for (const Part& part : parts) {
+        if (part.mesh) all.Include(part.mesh->GetBounds());
+    }
+    return all;
+}
+
+bool MeshRenderer::IsVisible() const {
+    const auto sees = [this](const Camera* camera) { return camera->GetFrustum().Touches(WorldBounds()); };
+    return IsRunning() && std::ranges::any_of(Stage::Get().cameras, sees);
+}
+
+void MeshRenderer::OnEnable() {
+    Stage::Get().Add(*this);
+}
+
+void MeshRenderer::OnDisable() {
+    Stage::Get().Remove(*this);
+}
+
+}  // namespace halvex

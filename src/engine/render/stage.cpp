@@ -1,0 +1,80 @@
+#include "engine/render/stage.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace halvex {
+
+void Stage::Add(MeshRenderer& renderer) {
+    std::vector<MeshRenderer*>& list = renderer.isStatic ? scenery : movers;
+    renderer.slot = static_cast<int>(list.size());
+    list.push_back(&renderer);
+    if (renderer.isStatic) {
+        ++sceneryRevision;
+    } else if (renderer.Object().Wants(Message::Visibility)) {
+        renderer.watchedSlot = static_cast<int>(watched.size());
+        watched.push_back({&renderer, &renderer.Object()});
+    }
+}
+
+void Stage::Remove(MeshRenderer& renderer) {
+    const auto slot = static_cast<std::size_t>(renderer.slot);
+    const bool wasStatic = slot < scenery.size() && scenery[slot] == &renderer;
+    std::vector<MeshRenderer*>& list = wasStatic ? scenery : movers;
+    list[slot] = list.back();
+    list[slot]->slot = renderer.slot;
+    list.pop_back();
+    if (wasStatic) ++sceneryRevision;
+
+    if (renderer.watchedSlot < 0) return;
+    const bool wasVisible = watched[renderer.watchedSlot].visible;
+    Unwatch(renderer);
+    if (wasVisible) renderer.Object().SendVisibility(false);
+}
+
+void Stage::Unwatch(MeshRenderer& renderer) {
+    Watched& entry = watched[renderer.watchedSlot];
+    entry = watched.back();
+    entry.renderer->watchedSlot = renderer.watchedSlot;
+    watched.pop_back();
+    renderer.watchedSlot = -1;
+}
+
+bool Stage::Sees(Watched& entry) const {
+    if (entry.reach < 0) {
+        const Bounds bounds = entry.renderer->LocalBounds();
+        if (bounds.IsEmpty()) return false;
+        entry.reach = Length(glm::max(glm::abs(bounds.min), glm::abs(bounds.max)));
+    }
+    const Vec3 position = entry.object->Position();
+    const Vec3 scale = glm::abs(entry.object->Scale());
+    const float reach = entry.reach * std::max({scale.x, scale.y, scale.z});
+    // Only what straddles the edge of the view needs its box worked out.
+    return std::ranges::any_of(frustums, [&](const Frustum& frustum) {
+        const float depth = frustum.DepthOf(position);
+        return depth >= reach || (depth >= -reach && frustum.Touches(entry.renderer->WorldBounds()));
+    });
+}
+
+void Stage::UpdateVisibility() {
+    frustums.clear();
+    for (const Camera* camera : cameras) frustums.push_back(camera->GetFrustum());
+    changed.clear();
+    for (Watched& entry : watched) {
+        if (Sees(entry) != entry.visible) changed.emplace_back(entry.renderer);
+    }
+
+    // A handler may switch renderers on and off, so each is looked at again when its turn comes.
+    for (const Ref<MeshRenderer>& renderer : changed) {
+        if (!renderer || renderer->watchedSlot < 0) continue;
+        Watched& entry = watched[renderer->watchedSlot];
+        if (Sees(entry) == entry.visible) continue;
+        entry.visible = !entry.visible;
+        renderer->Object().SendVisibility(entry.visible);
+        if (renderer->watchedSlot >= 0 && !renderer->Object().Wants(Message::Visibility)) Unwatch(*renderer);
+    }
+}
+
+}  // namespace halvex
