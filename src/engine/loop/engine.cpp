@@ -8,6 +8,7 @@
 #include "engine/host/preferences.h"
 #include "engine/host/window.h"
 #include "engine/input/input.h"
+#include "engine/render/stage.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scheduler.h"
@@ -51,6 +52,7 @@ struct Engine::Systems : Tracked {
     Input input;
     Ui ui;
     Window window;
+    Stage stage;
 
     ManagedHeap heap;
     World world;
@@ -72,6 +74,7 @@ void Engine::Systems::RunFrame() {
     clock.Tick();
     window.PollEvents();
     ui.SetWindowSize(window.PixelSize());
+    stage.SetWindowSize(window.PixelSize());
     input.BeginFrame();
     application.servicesDue.Raise();
 
@@ -112,7 +115,8 @@ void Engine::Systems::Present() {
 
     world.Run(Message::LateUpdate);
 
-    // TODO: visibility, particles and drawing
+    stage.UpdateVisibility();
+    // TODO: drawing
 
     // TODO: sound
 

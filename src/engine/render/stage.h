@@ -17,12 +17,15 @@ class ParticleEffect;
 /// no window. Running components enter and leave it by themselves.
 class Stage : public System<Stage> {
 public:
-    float aspect = 16.0f / 9;          ///< The window's width over its height.
-    std::vector<Camera*> cameras;      ///< In the order in which they were enabled.
+    float aspect = 16.0f / 9;      ///< The window's width over its height.
+    std::vector<Camera*> cameras;  ///< In the order in which they were enabled.
     std::vector<Atmosphere*> atmospheres;
     std::vector<ParticleEffect*> effects;  ///< Those that have particles.
     RandomStream particleSeeds{0x5eed};
 
+    void SetWindowSize(const Vec2& size) {
+        if (size.x > 0 && size.y > 0) aspect = size.x / size.y;
+    }
     void Add(MeshRenderer& renderer);
     void Remove(MeshRenderer& renderer);
     void UpdateVisibility();
