@@ -18,6 +18,8 @@ struct ImageStyle {
     float cornerRadius = 0;       ///< Units.
     float outline = 0;            ///< Units. Above 0, only an outline of that width is drawn.
     float blur = 0;               ///< Units over which the edge fades inwards, for shadows and glows.
+    Color rim = kClear;           ///< A fine line along the edge.
+    Color shadow = kClear;        ///< Cast softly downwards.
 };
 
 /// Fills its element with a box, or with a sprite in the largest square that fits.
@@ -25,7 +27,7 @@ class Image : public Component {
 public:
     ImageStyle style;
     Sprite sprite;
-    float fillAmount = 1;  ///< The part that is shown, from the left.
+    float fillAmount = 1;  ///< The part of a box that is shown, from the left.
 };
 
 }  // namespace halvex
