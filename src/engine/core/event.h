@@ -39,7 +39,10 @@ public:
 
     /// An error that leaves the function is logged and goes no further.
     void operator()(Args... args) const {
-        if (owner.IsAlive()) Guarded([&] { function(args...); });
+        Guarded([&] { CallOrThrow(args...); });
+    }
+    void CallOrThrow(Args... args) const {
+        if (owner.IsAlive()) function(args...);
     }
 
 private:
@@ -105,6 +108,15 @@ public:
         if (!snapshot) return;
         for (const auto& handler : *snapshot) {
             if (!handler->removed) handler->callback(args...);
+        }
+    }
+
+    /// For a caller that deals with errors itself: one that leaves a handler ends the dispatch and comes out here.
+    void RaiseOrThrow(Args... args) const {
+        const std::shared_ptr<const Handlers> snapshot = handlers;
+        if (!snapshot) return;
+        for (const auto& handler : *snapshot) {
+            if (!handler->removed) handler->callback.CallOrThrow(args...);
         }
     }
 
