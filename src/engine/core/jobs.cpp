@@ -19,4 +19,8 @@ void ParallelFor(int count, int batchSize, const std::function<void(int, int)>& 
     tbb::parallel_for(0, count, size, [&](int begin) { batch(begin, std::min(begin + size, count)); });
 }
 
+void ParallelForEach(int count, const std::function<void(int)>& item) {
+    tbb::parallel_for(0, count, item);
+}
+
 }  // namespace halvex::Jobs

@@ -1,6 +1,7 @@
 #include "engine/loop/engine.h"
 
 #include "engine/animation/animation.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/host/application.h"
@@ -9,6 +10,7 @@
 #include "engine/host/window.h"
 #include "engine/input/input.h"
 #include "engine/render/stage.h"
+#include "engine/navigation/navigation.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scheduler.h"
@@ -37,6 +39,7 @@ struct Engine::Systems : Tracked {
           device(options.interactive),
           window({options.interactive, {options.width, options.height}, options.fullscreen}) {
         application.pauseChanged.Subscribe(this, &Systems::OnPauseChanged);
+        if (options.interactive) audio.OpenSoundCard();
     }
 
     void OnPauseChanged(bool paused);
@@ -53,6 +56,7 @@ struct Engine::Systems : Tracked {
     Ui ui;
     Window window;
     Stage stage;
+    AudioSystem audio;
 
     ManagedHeap heap;
     World world;
@@ -61,10 +65,12 @@ struct Engine::Systems : Tracked {
     Animation animation;
     Resources resources;
     SceneLoader scenes;
+    Navigation navigation;
 };
 
 void Engine::Systems::OnPauseChanged(bool paused) {
     ui.ReleaseAll();
+    audio.SetPaused(paused);
     world.SendApplicationPause(paused);
     if (paused) Preferences::Save();
 }
@@ -105,7 +111,7 @@ void Engine::Systems::Simulate() {
     scheduler.RunCalls();
     scheduler.RunSequences();
 
-    // TODO: navigation
+    navigation.Update();
 
     animation.Run();
 }
@@ -118,7 +124,7 @@ void Engine::Systems::Present() {
     stage.UpdateVisibility();
     // TODO: drawing
 
-    // TODO: sound
+    audio.Update(Pose());
 
     // TODO: bodies back to their true poses
 }

@@ -17,8 +17,8 @@ public:
     ~NavMesh() override;
 
     LayerMask layers = kAllLayers;  ///< Whose colliders are floors and walls.
-    Vec3 low{-50, -1, -50};         ///< The corners of the box that it covers; leave roofs out of it.
-    Vec3 high{50, 3, 50};
+    Vec3 low{-50, -1, -50};         ///< The corners of the box that floors lie in.
+    Vec3 high{50, 1, 50};           ///< A solid that reaches out of its top is a wall all through.
     float clearance = 0.5f;  ///< Metres that it keeps from walls.
 
     /// The nearest point of the running mesh within that distance.
