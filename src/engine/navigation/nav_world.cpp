@@ -1,5 +1,7 @@
 #include "engine/navigation/nav_world.h"
 
+#include <algorithm>
+
 namespace halvex {
 namespace {
 
@@ -83,7 +85,8 @@ void NavWorld::Steer(int slot, const std::optional<Vec3>& destination, float spe
         }
         if (Distance(ToVec3(member.targetPos), target) < 1) return;
     }
-    if (settled || member.targetState == DT_CROWDAGENT_TARGET_NONE || member.targetState == DT_CROWDAGENT_TARGET_FAILED) {
+    if (settled || member.targetState == DT_CROWDAGENT_TARGET_NONE ||
+        member.targetState == DT_CROWDAGENT_TARGET_FAILED) {
         crowd.requestMoveTarget(slot, polygon, &target.x);
     }
 }
