@@ -17,6 +17,7 @@ struct Weather {
     Color clouds = Color::Hex(0xfffaf0);
     float hazeDistance = 750;  ///< Metres at which haze has swallowed half of a thing's colour.
 
+    bool operator==(const Weather&) const = default;
     Vec3 TowardsSun() const { return Euler(-sunElevation, sunYaw, 0) * kForward; }
 };
 

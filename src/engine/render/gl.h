@@ -42,6 +42,9 @@ public:
 
     void Use() const { glUseProgram(id); }
     GLint Uniform(const char* name) const { return glGetUniformLocation(id, name); }
+    void BindBlock(const char* name, GLuint binding) const {
+        glUniformBlockBinding(id, glGetUniformBlockIndex(id, name), binding);
+    }
 
 private:
     GLuint id = 0;

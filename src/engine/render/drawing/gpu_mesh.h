@@ -1,0 +1,55 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/render/drawing/view.h"
+#include "engine/render/gl.h"
+#include "engine/render/mesh.h"
+
+namespace halvex {
+
+/// A mesh in the driver's memory. Its triangles are sorted by the way they face, so that the walls of a building that
+/// look away can be left out before their vertices cost anything.
+class GpuMesh {
+public:
+    void Upload(const Mesh& mesh);
+    void Draw(int instances = 1) const;
+    /// For a mesh that is neither turned nor scaled.
+    void DrawFacing(const View& view, const Vec3& position) const;
+
+private:
+    struct Group {
+        GLsizei first = 0;
+        GLsizei count = 0;
+        float rearmost = 0;  ///< The least distance of a face's plane from the origin, along the group's normal.
+    };
+
+    /// In an order that keeps together what is seen together. Zero stands for every other way.
+    static constexpr std::array<Vec3, 7> kFacings{
+        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}, {0, 0, 0}, {0, -1, 0}, {0, 0, -1}, {-1, 0, 0}}};
+
+    void DrawRange(GLsizei first, GLsizei count, int instances) const;
+
+    gl::VertexArray layout;
+    gl::Buffer vertices;
+    gl::Buffer indices;
+    std::array<Group, kFacings.size()> groups;
+};
+
+/// Uploads each mesh when it is first drawn or has changed, and lets go of those that are gone.
+class GpuMeshes {
+public:
+    const GpuMesh& Get(const SharedMesh& mesh);
+    void Sweep();
+
+private:
+    struct Entry {
+        std::weak_ptr<const Mesh> source;
+        std::uint32_t revision = 0;
+        GpuMesh uploaded;
+    };
+
+    std::unordered_map<const Mesh*, Entry> entries;
+};
+
+}  // namespace halvex

@@ -1,0 +1,81 @@
+#include "engine/render/drawing/horizon.h"
+
+#include <algorithm>
+
+namespace halvex {
+namespace {
+
+constexpr float kOpen = -1e9f;
+
+/// Bands widen with distance: 5 m at 25 m, and 10 m at 100 m.
+float BandAt(float distance) {
+    return 2 * std::sqrt(distance);
+}
+
+}  // namespace
+
+void Horizon::Reset(const Vec3& newEye) {
+    eye = newEye;
+    slopes.assign(static_cast<std::size_t>(kBands) * kSectors, kOpen);
+}
+
+Horizon::Extent Horizon::ExtentOf(const Bounds& bounds) const {
+    const Vec2 low{bounds.min.x - eye.x, bounds.min.z - eye.z};
+    const Vec2 high{bounds.max.x - eye.x, bounds.max.z - eye.z};
+    const Vec2 nearest = glm::clamp(Vec2(0), low, high);
+    // The corners on the left and on the right of the outline follow from which sides of the box the eye is on.
+    const Vec2 left{low.y > 0 ? low.x : (high.y < 0 ? high.x : nearest.x),
+                    low.x > 0 ? high.y : (high.x < 0 ? low.y : nearest.y)};
+    const Vec2 right{low.y > 0 ? high.x : (high.y < 0 ? low.x : nearest.x),
+                     low.x > 0 ? low.y : (high.x < 0 ? high.y : nearest.y)};
+    const auto sector = [](const Vec2& point) { return (std::atan2(point.x, point.y) / (2 * kPi) + 1) * kSectors; };
+    const float first = sector(left);
+    const float last = sector(right);
+    return {first, last < first ? last + kSectors : last, glm::length(nearest),
+            glm::length(glm::max(glm::abs(low), glm::abs(high)))};
+}
+
+void Horizon::Add(const Bounds& occluder) {
+    static const std::vector<Vec2> kRays = [] {
+        std::vector<Vec2> rays;
+        for (int i = 0; i < kSectors; ++i) {
+            const float angle = static_cast<float>(i) * 2 * kPi / kSectors + 1e-6f;
+            rays.emplace_back(1 / std::sin(angle), 1 / std::cos(angle));
+        }
+        return rays;
+    }();
+    const Extent extent = ExtentOf(occluder);
+    if (extent.nearest < 0.5f) return;
+
+    const auto entry = [&](int edge) {
+        const Vec2 ray = kRays[edge % kSectors];
+        return std::max(((ray.x > 0 ? occluder.min.x : occluder.max.x) - eye.x) * ray.x,
+                        ((ray.y > 0 ? occluder.min.z : occluder.max.z) - eye.z) * ray.y);
+    };
+    const float rise = occluder.max.y - eye.y;
+    for (int sector = static_cast<int>(extent.first) + 1; sector + 1 < extent.last; ++sector) {
+        const float distance = std::max(entry(sector), entry(sector + 1));
+        const int band = static_cast<int>(BandAt(distance)) + 1;
+        if (band >= kBands) continue;
+        float& slope = slopes[band * kSectors + sector % kSectors];
+        slope = std::max(slope, rise / (rise > 0 ? distance : extent.nearest));
+    }
+}
+
+void Horizon::Close() {
+    for (std::size_t i = kSectors; i < slopes.size(); ++i) slopes[i] = std::max(slopes[i], slopes[i - kSectors]);
+}
+
+bool Horizon::Hides(const Bounds& bounds) const {
+    const Extent extent = ExtentOf(bounds);
+    if (extent.nearest < 1) return false;
+    const float rise = bounds.max.y - eye.y;
+    const float slope = rise / (rise > 0 ? extent.nearest : extent.furthest);
+    const int band = std::min(static_cast<int>(BandAt(extent.nearest)), kBands - 1);
+    for (int sector = static_cast<int>(extent.first); sector <= static_cast<int>(extent.last); ++sector) {
+        if (slopes[band * kSectors + sector % kSectors] < slope) return false;
+    }
+    return true;
+}
+
+}  // namespace halvex

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/bounds.h"
+
+namespace halvex {
+
+/// Finds what buildings hide. For each direction and distance it keeps how high the skyline of nearer occluders
+/// stands; whatever stays below that need not be drawn. It errs only towards drawing.
+class Horizon {
+public:
+    void Reset(const Vec3& newEye);
+    /// A solid box that stands on the ground.
+    void Add(const Bounds& occluder);
+    /// Between the last `Add` and the first `Hides`.
+    void Close();
+    bool Hides(const Bounds& bounds) const;
+
+private:
+    static constexpr int kSectors = 1024;
+    static constexpr int kBands = 48;
+
+    /// The directions that a box covers, in sectors, and how near and far it is over the ground.
+    struct Extent {
+        float first;
+        float last;
+        float nearest;
+        float furthest;
+    };
+
+    Extent ExtentOf(const Bounds& bounds) const;
+
+    Vec3 eye = kZero;
+    std::vector<float> slopes;  ///< Rise over distance, by band and then by sector.
+};
+
+}  // namespace halvex

@@ -1,0 +1,147 @@
+#include "engine/render/drawing/mesh_painter.h"
+
+#include <fmt/core.h>
+
+namespace halvex {
+namespace {
+
+enum Feature : unsigned {
+    kJointed = 1 << 0,
+    kInstanced = 1 << 1,
+    kDepth = 1 << 2,
+    kSky = 1 << 3,
+    kLit = 1 << 4,
+    kBlended = 1 << 5,
+    kAdditive = 1 << 6,
+    kTreads = 1 << 7,
+    kWater = 1 << 8,
+};
+constexpr std::array kFeatureNames{"JOINTED", "INSTANCED", "DEPTH", "SKY", "LIT", "BLENDED", "ADDITIVE", "TREADS", "WATER"};
+
+constexpr std::size_t kMaxInstances = kMaxBones;
+constexpr Material kPlain;
+
+bool IsBlended(const Material& material) {
+    return material.tint.a < 1 || material.shading == Shading::Additive;
+}
+
+unsigned FeaturesOf(const Material& material) {
+    const unsigned blending = IsBlended(material) ? kBlended : 0u;
+    switch (material.shading) {
+        case Shading::Lit: return blending | kLit;
+        case Shading::Unlit: return blending;
+        case Shading::Additive: return blending | kAdditive;
+        case Shading::Treads: return blending | kLit | kTreads;
+        case Shading::Water: return blending | kLit | kWater;
+    }
+    return blending;
+}
+
+std::string DefinesOf(unsigned features) {
+    std::string defines = fmt::format("#define TRANSFORMS {}\n", features & (kJointed | kInstanced) ? kMaxBones : 1);
+    for (std::size_t bit = 0; bit < kFeatureNames.size(); ++bit) {
+        if (features >> bit & 1) defines += fmt::format("#define {}\n", kFeatureNames[bit]);
+    }
+    return defines;
+}
+
+bool AreAlike(const DrawList::Item& a, const DrawList::Item& b) {
+    return *a.mesh == *b.mesh && a.material == b.material && a.mirrored == b.mirrored && !a.jointed && !b.jointed;
+}
+
+std::array<Vec4, 3> RowsOf(const Vec3& x, const Vec3& y, const Vec3& z, const Vec3& origin) {
+    return {Vec4(x.x, y.x, z.x, origin.x), Vec4(x.y, y.y, z.y, origin.y), Vec4(x.z, y.z, z.z, origin.z)};
+}
+
+}  // namespace
+
+void DrawList::Clear() {
+    opaque.clear();
+    blended.clear();
+    rows.clear();
+}
+
+void DrawList::AddRows(const Pose& pose, const Vec3& scale, const Pose& bone) {
+    const auto turn = [&](const Vec3& v) { return pose.rotation * (scale * v); };
+    const auto added = RowsOf(turn(bone.rotation * kRight), turn(bone.rotation * kUp), turn(bone.rotation * kForward),
+                              pose.position + turn(bone.position));
+    rows.insert(rows.end(), added.begin(), added.end());
+}
+
+void DrawList::Add(const MeshRenderer& renderer, float distance) {
+    const int firstRow = static_cast<int>(rows.size());
+    const Pose pose = renderer.Object().WorldPose();
+    const Vec3 scale = renderer.Object().Scale();
+    const bool jointed = static_cast<bool>(renderer.poseProvider);
+    if (jointed) {
+        std::array<Pose, kMaxBones> bones;
+        renderer.poseProvider->WriteBonePoses(bones);
+        for (const Pose& bone : bones) AddRows(pose, scale, bone);
+    } else {
+        AddRows(pose, scale, {});
+    }
+
+    const bool upright = !jointed && pose.rotation == kUnturned && scale == kOne;
+    const auto add = [&](const SharedMesh& mesh, const SharedMaterial& shared) {
+        if (!mesh) return;
+        const Material* material = shared ? shared.get() : &kPlain;
+        (IsBlended(*material) ? blended : opaque)
+            .push_back({&mesh, material, distance, firstRow, jointed, upright, scale.x * scale.y * scale.z < 0});
+    };
+    if (renderer.farMesh && distance > renderer.farDistance && !renderer.parts.empty()) {
+        add(renderer.farMesh, renderer.parts[0].material);
+    } else {
+        for (const MeshRenderer::Part& part : renderer.parts) add(part.mesh, part.material);
+    }
+}
+
+void MeshPainter::Use(unsigned features, const Material& material, std::span<const Vec4> rows) {
+    Variant& variant = variants[features];
+    if (!variant.program) {
+        variant.program = MakeMeshProgram(DefinesOf(features));
+        variant.rows = variant.program->Uniform("rows");
+        variant.tint = variant.program->Uniform("tint");
+        variant.emission = variant.program->Uniform("emission");
+    }
+    const Color emission = material.emitting ? material.emission : kBlack;
+    variant.program->Use();
+    glUniform4fv(variant.rows, static_cast<GLsizei>(rows.size()), &rows[0].x);
+    glUniform4f(variant.tint, material.tint.r, material.tint.g, material.tint.b, material.tint.a);
+    glUniform4f(variant.emission, emission.r, emission.g, emission.b, material.textureOffset.y);
+}
+
+void MeshPainter::Draw(std::span<const DrawList::Item> items, std::span<const Vec4> rows, const View& view, Pass pass) {
+    while (!items.empty()) {
+        const DrawList::Item& item = items[0];
+        std::size_t count = 1;
+        while (count < std::min(items.size(), kMaxInstances) && AreAlike(item, items[count])) ++count;
+
+        const unsigned features = pass == Pass::Depth ? kDepth : FeaturesOf(*item.material);
+        const GpuMesh& mesh = meshes.Get(*item.mesh);
+        glFrontFace(item.mirrored ? GL_CCW : GL_CW);
+        if (item.jointed) {
+            Use(features | kJointed, *item.material, rows.subspan(item.firstRow, 3 * std::size_t{kMaxBones}));
+            mesh.Draw();
+        } else if (count > 1) {
+            instanceRows.clear();
+            for (const DrawList::Item& instance : items.first(count)) {
+                const auto own = rows.subspan(instance.firstRow, 3);
+                instanceRows.insert(instanceRows.end(), own.begin(), own.end());
+            }
+            Use(features | kInstanced, *item.material, instanceRows);
+            mesh.Draw(static_cast<int>(count));
+        } else {
+            const auto own = rows.subspan(item.firstRow, 3);
+            Use(features, *item.material, own);
+            item.upright ? mesh.DrawFacing(view, {own[0].w, own[1].w, own[2].w}) : mesh.Draw();
+        }
+        items = items.subspan(count);
+    }
+}
+
+void MeshPainter::DrawSky(const SharedMesh& dome) {
+    Use(kSky, kPlain, RowsOf(kRight, kUp, kForward, kZero));
+    meshes.Get(dome).Draw();
+}
+
+}  // namespace halvex

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/render/drawing/gpu_mesh.h"
+#include "engine/render/drawing/shaders.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace halvex {
+
+/// The meshes of one pass, each with where it stands.
+class DrawList {
+public:
+    struct Item {
+        const SharedMesh* mesh;
+        const Material* material;
+        float distance;
+        int firstRow;  ///< Of three for the object, or of three for each bone.
+        bool jointed;
+        bool upright;  ///< Neither turned nor scaled.
+        bool mirrored;
+    };
+
+    void Clear();
+    /// Adds its parts, or its far mesh if `distance` is beyond the far distance.
+    void Add(const MeshRenderer& renderer, float distance);
+
+    std::vector<Item> opaque;
+    std::vector<Item> blended;
+    std::vector<Vec4> rows;  ///< Of 3 by 4 matrices.
+
+private:
+    void AddRows(const Pose& pose, const Vec3& scale, const Pose& bone);
+};
+
+/// Draws meshes, with the shader variant that each needs.
+class MeshPainter {
+public:
+    enum class Pass { Color, Depth };
+
+    /// In their order; neighbours that share mesh and material become instances of one call.
+    void Draw(std::span<const DrawList::Item> items, std::span<const Vec4> rows, const View& view, Pass pass);
+    /// Behind everything, as if infinitely far away.
+    void DrawSky(const SharedMesh& dome);
+    void Sweep() { meshes.Sweep(); }
+
+private:
+    struct Variant {
+        std::unique_ptr<gl::Program> program;
+        GLint rows = -1;
+        GLint tint = -1;
+        GLint emission = -1;
+    };
+
+    void Use(unsigned features, const Material& material, std::span<const Vec4> rows);
+
+    GpuMeshes meshes;
+    std::map<unsigned, Variant> variants;
+    std::vector<Vec4> instanceRows;
+};
+
+}  // namespace halvex

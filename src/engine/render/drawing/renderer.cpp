@@ -1,0 +1,157 @@
+#include "engine/render/drawing/renderer.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/drawing/sky.h"
+#include "engine/render/stage.h"
+
+namespace halvex {
+namespace {
+
+constexpr float kOccluderRange = 220;  // Metres. Buildings further away hide too little to be worth their time.
+constexpr float kSmallest = 0.004f;    // A moving thing smaller than this share of its distance is a pixel or two.
+
+Vec4 ToVec(const Color& color) {
+    return {color.r, color.g, color.b, color.a};
+}
+
+/// The box, and all that its shadow on the ground may touch.
+Bounds WithShadow(Bounds bounds, const Vec3& towardsSun) {
+    const Vec3 fall = -towardsSun * (std::max(bounds.max.y, 0.0f) / towardsSun.y);
+    bounds.Include(Bounds{bounds.min + Flat(fall), bounds.max + fall});
+    return bounds;
+}
+
+}  // namespace
+
+void Renderer::FollowStage() {
+    const Stage& stage = Stage::Get();
+    if (!shadows) shadows.emplace();
+    if (!sky || weather != stage.CurrentWeather()) {
+        weather = stage.CurrentWeather();
+        sky = PaintSky(weather);
+        shadows->Invalidate();
+    }
+    if (std::exchange(sceneryRevision, stage.SceneryRevision()) != stage.SceneryRevision()) {
+        scenery.clear();
+        for (const MeshRenderer* renderer : stage.Scenery()) scenery.push_back({renderer, renderer->WorldBounds()});
+        shadows->Invalidate();
+    }
+    if (++frames % 64 == 0) painter.Sweep();
+}
+
+void Renderer::Cull(const View& view) {
+    const Vec3 eye = view.pose.position;
+    horizon.Reset(eye);
+    for (const auto& [renderer, bounds] : scenery) {
+        if (renderer->occluders.empty() || bounds.DistanceTo(eye) > kOccluderRange) continue;
+        if (!view.frustum.Touches(bounds)) continue;
+        for (const Bounds& occluder : renderer->occluders) horizon.Add(occluder);
+    }
+    horizon.Close();
+    const auto shows = [&](const Bounds& bounds) { return view.frustum.Touches(bounds) && !horizon.Hides(bounds); };
+
+    sceneryList.Clear();
+    for (const auto& [renderer, bounds] : scenery) {
+        const float distance = bounds.DistanceTo(eye);
+        if (distance > renderer->drawDistance || !shows(bounds)) continue;
+        const std::size_t first = sceneryList.opaque.size();
+        sceneryList.Add(*renderer, distance);
+        // What casts no shadow is ground, which hides nothing and so goes last.
+        if (renderer->castsShadow) continue;
+        for (std::size_t i = first; i < sceneryList.opaque.size(); ++i) sceneryList.opaque[i].distance += 1e4f;
+    }
+
+    moverList.Clear();
+    shadowedMovers.clear();
+    const Vec3 towardsSun = weather.TowardsSun();
+    for (const MeshRenderer* renderer : Stage::Get().Movers()) {
+        const Bounds bounds = renderer->WorldBounds();
+        if (bounds.IsEmpty()) continue;
+        const float distance = bounds.DistanceTo(eye);
+        if (distance > renderer->drawDistance || Length(bounds.Size()) < distance * kSmallest) continue;
+        if (shows(bounds)) moverList.Add(*renderer, distance);
+        if (renderer->castsShadow && distance < SunShadows::kMoverRange && shows(WithShadow(bounds, towardsSun))) {
+            shadowedMovers.push_back({renderer, bounds});
+        }
+    }
+
+    std::ranges::stable_sort(sceneryList.opaque, {}, &DrawList::Item::distance);
+    std::ranges::stable_sort(moverList.opaque, {}, [](const DrawList::Item& item) {
+        return std::tuple(item.jointed, item.mesh->get(), item.material);
+    });
+    for (DrawList* list : {&sceneryList, &moverList}) {
+        std::ranges::stable_sort(list->blended, std::greater(), &DrawList::Item::distance);
+    }
+}
+
+void Renderer::DescribeFrame(const Camera& camera) {
+    constexpr float kFade = 0.4f;  // The share of the view's depth over which the world melts into the haze.
+    uniforms.eye = {camera.Object().Position(), std::fmod(Time::Now(), 3600.0)};
+    uniforms.towardsSun = {weather.TowardsSun(), 0};
+    uniforms.sunlight = ToVec(weather.sunlight);
+    uniforms.skyLight = ToVec(weather.skyLight);
+    uniforms.groundLight = ToVec(weather.groundLight);
+    uniforms.zenith = ToVec(weather.zenith);
+    uniforms.horizon = ToVec(weather.horizon);
+    uniforms.haze = {1 / weather.hazeDistance, 1 / kFade, 1 / (kFade * camera.farClip), 0};
+    shadows->Describe(uniforms);
+}
+
+void Renderer::Upload(const View& view) {
+    uniforms.toClip = view.toClip;
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, uniformBuffer);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof(uniforms), &uniforms, GL_STREAM_DRAW);
+}
+
+void Renderer::DrawWorld(const View& view) {
+    constexpr auto kColor = MeshPainter::Pass::Color;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (const DrawList* list : {&moverList, &sceneryList}) painter.Draw(list->opaque, list->rows, view, kColor);
+
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    painter.DrawSky(sky);
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_CULL_FACE);
+    for (const DrawList* list : {&sceneryList, &moverList}) painter.Draw(list->blended, list->rows, view, kColor);
+    glDisable(GL_CULL_FACE);
+    particles.Draw(Stage::Get().effects, view);
+}
+
+void Renderer::Draw(GLuint target, const glm::ivec2& size) {
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    const auto bindTarget = [&] {
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        glViewport(0, 0, size.x, size.y);
+    };
+
+    if (const Ref<Camera> camera = Camera::Main()) {
+        const View view = View::Of(*camera);
+        FollowStage();
+        Cull(view);
+        shadows->Update(view, weather.TowardsSun(), scenery, shadowedMovers, painter,
+                        [this](const View& sunView) { Upload(sunView); });
+        DescribeFrame(*camera);
+        Upload(view);
+        bindTarget();
+        DrawWorld(view);
+    } else {
+        bindTarget();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+}
+
+}  // namespace halvex
