@@ -9,6 +9,9 @@
 #include "engine/host/preferences.h"
 #include "engine/host/window.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawing/renderer.h"
+#include "engine/render/drawing/screenshot.h"
 #include "engine/render/stage.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/resources.h"
@@ -46,6 +49,8 @@ struct Engine::Systems : Tracked {
     void RunFrame();
     void Simulate();
     void Present();
+    void Draw(GLuint target);
+    void Show();
     void FinishFrame();
 
     Clock clock;
@@ -56,6 +61,7 @@ struct Engine::Systems : Tracked {
     Ui ui;
     Window window;
     Stage stage;
+    std::optional<Renderer> renderer;  ///< Made for the first frame that is drawn.
     AudioSystem audio;
 
     ManagedHeap heap;
@@ -86,7 +92,7 @@ void Engine::Systems::RunFrame() {
 
     if (application.IsPaused()) {
         ui.Update();
-        // TODO: drawing
+        Show();
     } else {
         Simulate();
         Present();
@@ -122,11 +128,23 @@ void Engine::Systems::Present() {
     world.Run(Message::LateUpdate);
 
     stage.UpdateVisibility();
-    // TODO: drawing
+    Show();
 
-    audio.Update(Pose());
+    const Ref<Camera> listener = Camera::Main();
+    audio.Update(listener ? listener->Object().WorldPose() : Pose());
 
     // TODO: bodies back to their true poses
+}
+
+void Engine::Systems::Draw(GLuint target) {
+    if (!renderer) renderer.emplace();
+    renderer->Draw(target, window.PixelSize());
+}
+
+void Engine::Systems::Show() {
+    if (!window.IsShowing()) return;
+    Draw(0);
+    window.Present();
 }
 
 void Engine::Systems::FinishFrame() {
@@ -145,6 +163,16 @@ Engine::~Engine() {
 
 void Engine::RunFrame() {
     systems->RunFrame();
+}
+
+void Engine::Draw() {
+    systems->window.Open();
+    systems->Draw(0);
+}
+
+void Engine::SaveScreenshot(const std::filesystem::path& file) {
+    systems->window.Open();
+    halvex::SaveScreenshot(file, systems->window.PixelSize(), [this](GLuint target) { systems->Draw(target); });
 }
 
 void Engine::ClearScene() {

@@ -28,6 +28,10 @@ public:
 
     /// Waits until the next frame is due, and runs it.
     void RunFrame();
+    /// Draws things as they are now, without letting time pass. Throws when there is no OpenGL ES 3 to be had.
+    void Draw();
+    /// The same, into a PNG file of the window's size. Throws when that cannot be written.
+    void SaveScreenshot(const std::filesystem::path& file);
     /// Destroys every scene object, for an owner whose own systems must outlive them.
     void ClearScene();
 
