@@ -8,8 +8,9 @@
 
 namespace halvex {
 
-class InputField;
+class TextInput;
 class Text;
+struct Template;
 
 /// The phone on which cheat codes are dialled. A code from the table spawns its vehicle and switches the phone's own
 /// object off. The phone's buttons are bound to the operations.
@@ -17,7 +18,7 @@ class MobilePhone : public Component {
 public:
     Ref<SceneObject> playerControlls;    ///< The on-screen controls, shown again after a spawn.
     Ref<SceneObject> spawnPointsParent;  ///< Vehicles appear at its first child.
-    Ref<InputField> inputField;          ///< The dialled digits.
+    Ref<TextInput> inputField;           ///< The dialled digits.
     std::vector<VehicleDictionary> vehicleDictionary;
     Ref<SceneObject> dailScreen;  ///< The keypad.
     Ref<SceneObject> callScreen;
@@ -30,7 +31,7 @@ public:
     void Call();
 
 private:
-    void Spawn(const VehicleDictionary& row);
+    void Spawn(const Template& vehicle, const std::string& displayName);
 };
 
 }  // namespace halvex

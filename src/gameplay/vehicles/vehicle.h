@@ -71,7 +71,7 @@ private:
     Sequence ExitDelay();
     void MoveRider(std::function<Pose()> destination);
     void MoveDoor(std::string_view trigger);
-    void SetRiderObstacle(bool enabled);
+    void SetRiderObstacle(bool value);
     void PutRiderOnFoot();
     Pose StandingPose() const;
 };

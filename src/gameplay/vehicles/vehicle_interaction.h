@@ -8,7 +8,7 @@ class Animator;
 class CombatInput;
 class Footsteps;
 class MeleeManager;
-class NavAgent;
+class NavMeshAgent;
 class Rigidbody;
 class ShooterManager;
 class SimpleIK;
@@ -29,7 +29,7 @@ public:
     Ref<CombatInput> combatInput;
     Ref<ShooterManager> weaponHandler;
     Ref<MeleeManager> meleeHandler;
-    Ref<NavAgent> agent;  ///< Runs only during that walk.
+    Ref<NavMeshAgent> agent;  ///< Runs only during that walk.
     Ref<Footsteps> footsteps;
     Ref<ThirdPersonInput> characterInput;
     Ref<Rigidbody> rb;

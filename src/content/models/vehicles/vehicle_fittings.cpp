@@ -1,0 +1,121 @@
+#include "content/models/vehicles/vehicle_fittings.h"
+
+#include "content/layers.h"
+#include "content/models/effects.h"
+#include "content/models/vehicles/vehicle_shapes.h"
+#include "content/palette.h"
+#include "content/sounds/sounds.h"
+#include "engine/animation/door_animator.h"
+#include "engine/render/particle_effect.h"
+#include "gameplay/vehicles/destroy_after_distance.h"
+#include "gameplay/vehicles/vehicle_trigger.h"
+#include "gameplay/weapons/damager.h"
+#include "kits/driving/wheeled_vehicle.h"
+
+namespace halvex::vehicle_fittings {
+namespace {
+
+constexpr float kReach = 1.1f;      ///< Metres round a vehicle within which the player can enter it.
+constexpr float kDoorStep = 0.55f;  ///< Metres from its side to the door point.
+
+Emitter TyreSmoke(float x) {
+    return {.rate = 22,
+            .life = {0.5f, 0.9f},
+            .speed = {0.3f, 1.2f},
+            .size = {0.35f, 0.6f},
+            .growth = 3.2f,
+            .startColor = palette::kCream.WithAlpha(0.5f),
+            .endColor = palette::kConcrete.WithAlpha(0),
+            .spread = 50,
+            .offset = {x, 0.15f, 0}};
+}
+
+}  // namespace
+
+Rigidbody& AddChassis(SceneObject& root, float mass, float hitPoints, Color paint) {
+    root.layer = layers::kVehicle;
+    auto& damager = root.AddComponent<Damager>();
+    damager.HP = hitPoints;
+    damager.Effect = effects::VehicleExplosion(paint);
+    auto& body = root.AddComponent<Rigidbody>();
+    body.mass = mass;
+    return body;
+}
+
+Collider& AddSolid(SceneObject& root, const Bounds& box) {
+    auto& solid = root.AddComponent<Collider>(BoxShape{box.Size()}, box.Centre());
+    solid.friction = 0.25f;
+    return solid;
+}
+
+MeshRenderer& AddBodywork(SceneObject& parent, SceneObject& root, SharedMesh mesh, Stay stay) {
+    SceneObject& body = parent.AddChild("Body");
+    if (stay == Stay::UntilLeftBehind) body.AddComponent<DestroyAfterDistance>().parent = root;
+    MeshRenderer& renderer = AddMesh(body, std::move(mesh));
+    renderer.farDistance = kDetailDistance;
+    renderer.drawDistance = 320;
+    return renderer;
+}
+
+SceneObject& AddDetail(SceneObject& parent, std::string name, const Vec3& position, SharedMesh mesh) {
+    SceneObject& detail = parent.AddChild(std::move(name), position);
+    // A little further than the silhouette's start, so that no gap opens between the two.
+    AddMesh(detail, std::move(mesh)).drawDistance = kDetailDistance + 4;
+    return detail;
+}
+
+Animator& AddDoor(SceneObject& root, const Vec3& hinge, SharedMesh panel, SharedMesh glass) {
+    SceneObject& door = AddDetail(root, "Door", hinge, std::move(panel));
+    door.GetComponent<MeshRenderer>()->parts.push_back({std::move(glass), vehicle_shapes::GlassMaterial()});
+    return AddDoorAnimator(door, Yaw(68));
+}
+
+SceneObject& AddEnterVolume(SceneObject& root, const Bounds& box) {
+    SceneObject& volume = root.AddChild("EnterVolume");
+    volume.layer = layers::kEnterVolume;
+    volume.AddComponent<Collider>(BoxShape{box.Size() + Vec3{2 * kReach, 0, 2 * kReach}}, box.Centre()).isTrigger =
+        true;
+    return volume;
+}
+
+SceneObject& AddDoorPoint(SceneObject& root, const Bounds& box, float z) {
+    return root.AddChild("DoorPoint", {box.min.x - kDoorStep, 0, z}, Yaw(70));
+}
+
+void AddWayIn(Vehicle& vehicle, const Bounds& box, SceneObject& carrier, const Vec3& sitPoint) {
+    AddEnterVolume(vehicle.Object(), box).AddComponent<VehicleTrigger>().vehicle = vehicle;
+    vehicle.doorPoint = AddDoorPoint(vehicle.Object(), box, sitPoint.z - 0.15f);
+    vehicle.sitPoint = carrier.AddChild("SitPoint", sitPoint);
+    vehicle.footing = layers::kFooting;
+}
+
+void AddGrips(Vehicle& vehicle, const human::Seat& seat) {
+    constexpr Vec3 kMirror{-1, 1, 1};
+    SceneObject& sitPoint = *vehicle.sitPoint;
+    vehicle.iKPoints = {.rightHand = sitPoint.AddChild("RightGrip", seat.hand),
+                        .leftHand = sitPoint.AddChild("LeftGrip", seat.hand * kMirror),
+                        .rightFoot = sitPoint.AddChild("RightPedal", seat.foot),
+                        .leftFoot = sitPoint.AddChild("LeftPedal", seat.foot * kMirror)};
+}
+
+AudioSource& AddLoop(SceneObject& root, const AudioClip& clip) {
+    auto& source = root.AddComponent<AudioSource>();
+    source.clip = &clip;
+    source.loop = true;
+    return source;
+}
+
+void AddRoadNoise(WheeledVehicle& controller, const AudioClip& engine, const Vec3& rearAxle) {
+    SceneObject& root = controller.Object();
+    controller.engineSound = AddLoop(root, engine);
+    controller.skidSound = AddLoop(root, sounds::kSkid);
+    controller.crashClip = &sounds::kCrash;
+
+    auto& smoke = root.AddChild("TyreSmoke", {0, 0, rearAxle.z}).AddComponent<ParticleEffect>();
+    smoke.emitters = {TyreSmoke(rearAxle.x), TyreSmoke(-rearAxle.x)};
+    smoke.looping = true;
+    smoke.playOnEnable = false;
+    controller.tyreSmoke = smoke;
+}
+
+}  // namespace halvex::vehicle_fittings
