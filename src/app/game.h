@@ -14,7 +14,7 @@ struct GameOptions {
     std::string firstScene = "MainMenu";  ///< What the boot loader opens.
 };
 
-/// The whole game: the engine, the services and the content. Its first frame loads the boot scene.
+/// The whole game: the engine, the services and the content. It starts in the boot scene.
 class Game {
 public:
     /// Throws, with a message of one line, for a bad config, an unknown scene or a window that cannot be opened.

@@ -1,24 +1,11 @@
 #include "support/test_engine.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 
 namespace halvex {
-
-ScratchFolder::ScratchFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "halvex-test-XXXXXX";
-    if (!mkdtemp(name.data())) throw std::runtime_error("No temporary folder can be made.");
-    path = name;
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
 
 TraceRecorder::TraceRecorder() {
     Trace::LineWritten().Subscribe(this, [this](std::string_view line) { lines.emplace_back(line); });
@@ -36,19 +23,19 @@ void TestEngine::LoadScene(const std::function<void()>& build) {
     World::Get().ReplaceScene(build);
 }
 
-void TestEngine::RunFrames(int frames) {
-    for (int i = 0; i < frames; ++i) engine.RunFrame();
+void FrameRunner::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) RunFrame();
 }
 
-void TestEngine::Run(float seconds) {
+void FrameRunner::Run(float seconds) {
     RunFrames(static_cast<int>(std::lround(seconds * 60)));
 }
 
-bool TestEngine::RunUntil(const std::function<bool()>& condition, float seconds) {
+bool FrameRunner::RunUntil(const std::function<bool()>& condition, float seconds) {
     const double deadline = Time::RealNow() + seconds;
     while (!condition()) {
         if (Time::Reached(deadline, Time::RealNow())) return false;
-        engine.RunFrame();
+        RunFrame();
     }
     return true;
 }

@@ -9,21 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/ref.h"
+#include "engine/host/temporary_folder.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/scenes.h"
 
 namespace halvex {
 
-/// A fresh folder that is removed with this.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    std::filesystem::path path;
-};
+using ScratchFolder = TemporaryFolder;
 
 /// Keeps the trace from its creation on. In a pattern `*` stands for anything: "error *", "event Play_btn_clk".
 class TraceRecorder : public Tracked {
@@ -37,14 +29,9 @@ public:
     std::vector<std::string> lines;
 };
 
-/// The real engine, with no window or sound card, on a simulated clock of 60 frames a second. It is also a handy owner
-/// for a test's event handlers.
-class TestEngine : public Tracked {
+/// Runs an engine on its simulated clock of 60 frames a second. It is also a handy owner for a test's event handlers.
+class FrameRunner : public Tracked {
 public:
-    TestEngine();
-
-    /// Replaces the scene by what `build` makes, and brings that to life. No time passes.
-    void LoadScene(const std::function<void()>& build);
     void RunFrames(int frames);
     /// Seconds of real time.
     void Run(float seconds);
@@ -53,7 +40,23 @@ public:
 
     ScratchFolder folder;
     TraceRecorder trace;
+
+private:
+    virtual void RunFrame() = 0;
+};
+
+/// The real engine, with no window or sound card.
+class TestEngine : public FrameRunner {
+public:
+    TestEngine();
+
+    /// Replaces the scene by what `build` makes, and brings that to life. No time passes.
+    void LoadScene(const std::function<void()>& build);
+
     Engine engine;
+
+private:
+    void RunFrame() override { engine.RunFrame(); }
 };
 
 }  // namespace halvex

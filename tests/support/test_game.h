@@ -18,7 +18,7 @@ struct TestGameOptions {
 };
 
 /// The whole game, from its boot scene on, undrawn and on a simulated clock.
-class TestGame : public Tracked {
+class TestGame : public FrameRunner {
 public:
     explicit TestGame(const TestGameOptions& options = {});
     ~TestGame();
@@ -28,18 +28,13 @@ public:
     /// Goes through the menu into the city. `button` is "Play", "PlayZombie" or "PlayStunt"; ads must have no fill.
     void StartMode(const std::string& button = "Play");
 
-    void RunFrames(int frames);
-    /// Seconds of real time.
-    void Run(float seconds);
-    /// Runs until the condition holds, and tells whether it did in time.
-    bool RunUntil(const std::function<bool()>& condition, float seconds = 30);
-
-    ScratchFolder folder;
-    TraceRecorder trace;
-    Game game;
-
 private:
-    std::unique_ptr<Playthrough> playthrough;
+    void RunFrame() override { game.engine.RunFrame(); }
+
+    std::unique_ptr<Playthrough> playthrough;  ///< Made before the game, to see all of its trace.
+
+public:
+    Game game;
 };
 
 }  // namespace halvex

@@ -33,6 +33,7 @@ public:
     void OpenUrl(std::string_view address) const;
     /// Ends the app after this frame.
     void Quit() { quitting = true; }
+    void CancelQuit() { quitting = false; }
     bool IsQuitting() const { return quitting; }
 
 private:

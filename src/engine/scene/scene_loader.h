@@ -18,6 +18,8 @@ struct SceneLoader : System<SceneLoader> {
 
     /// At the end of a frame: carries out the load that was asked for, if any.
     void LoadPending();
+    /// Before the first frame: loads the scene that was registered first.
+    void LoadFirst();
 
     std::vector<Entry> scenes;
     std::optional<int> pending;

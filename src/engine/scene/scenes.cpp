@@ -37,6 +37,11 @@ void SceneLoader::LoadPending() {
     });
 }
 
+void SceneLoader::LoadFirst() {
+    pending = 0;
+    LoadPending();
+}
+
 void Scenes::Register(std::string name, std::function<void()> build) {
     auto& scenes = SceneLoader::Get().scenes;
     if (const std::optional<int> index = IndexOf(name)) {
