@@ -1,0 +1,11 @@
+#pragma once
+
+#include "content/models/people/human.h"
+#include "engine/animation/animator_graph.h"
+
+namespace halvex::human {
+
+/// Made once, and shared by everybody in that role.
+const SharedGraph& GraphFor(Role role);
+
+}  // namespace halvex::human
