@@ -36,8 +36,8 @@ struct CapsuleShape {
 
 /// The convex hull of a few points: a wedge, a boat.
 struct HullShape {
-    explicit HullShape(std::vector<Vec3> corners);
-    std::shared_ptr<const std::vector<Vec3>> points;
+    explicit HullShape(const std::vector<Vec3>& corners);
+    std::shared_ptr<const TriangleList> triangles;
 };
 
 /// A hollow surface of any form, solid from both sides. Not for a body that physics moves.

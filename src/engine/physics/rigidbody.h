@@ -6,6 +6,8 @@
 
 namespace halvex {
 
+struct Motion;
+
 enum class ForceMode {
     Force,           ///< Newtons, for the next step.
     Acceleration,    ///< The same, whatever the mass.
@@ -73,14 +75,15 @@ public:
 
 private:
     friend class BodySet;
+    friend class DynamicBody;
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnMoved(const SceneObject& origin) override;
+    void RebindColliders();
     bool Accepts(const Vec3& value, const char* what) const;
 
     bool kinematic = false;
-    std::int32_t slot = -1;  ///< Its place in the body set while it runs.
+    Motion* motion = nullptr;  ///< Only while physics has something to do for it.
     Vec3 velocity = kZero;
     Vec3 angularVelocity = kZero;
 };

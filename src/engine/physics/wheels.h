@@ -7,6 +7,8 @@
 
 namespace halvex {
 
+class DynamicBody;
+
 /// A wheel that is a ray on a spring.
 struct Wheel {
     Vec3 hub = kZero;      ///< Its centre in the body's space, when the vehicle stands on level ground.
@@ -46,6 +48,8 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    /// Pushes the body for one step.
+    void Roll(DynamicBody& body);
 
     std::unique_ptr<Rig> rig;
 };

@@ -1,0 +1,15 @@
+#include "engine/physics/joint.h"
+
+#include "engine/physics/simulation/dynamics.h"
+
+namespace halvex {
+
+void Joint::OnEnable() {
+    Dynamics::Get().Add(*this);
+}
+
+void Joint::OnDisable() {
+    Dynamics::Get().Remove(*this);
+}
+
+}  // namespace halvex

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/system.h"
+#include "engine/physics/simulation/hash_grid.h"
+#include "engine/physics/simulation/volume.h"
+
+namespace halvex {
+
+/// What physics knows of a running collider. What every step reads comes first.
+struct Proxy {
+    enum class State : std::uint8_t { New, Placed, Gone };
+
+    Bounds box;
+    Bounds fat;  ///< Holds `box` with room to move, so that the grid and the pairs seldom change.
+    State state = State::New;
+    bool trigger = false;
+    bool walker = false;     ///< A solid of a body that keeps its height and rotation.
+    bool relocated = false;  ///< `fat` has changed since the pairs were found.
+    int layer = 0;
+    Collider* collider = nullptr;  ///< Once gone, readable until the other sides have had their exits.
+    Rigidbody* body = nullptr;
+    Volume volume;
+
+    Bounds paired;             ///< `fat` when the pairs were found.
+    std::uint64_t serial = 0;  ///< Rises with each enabling, whereas places are reused.
+    std::uint64_t visit = 0;
+    mutable std::shared_ptr<btCollisionShape> shape;
+
+    bool IsPlaced() const { return state == State::Placed; }
+    /// Made when it is first needed, which for most colliders is never.
+    const std::shared_ptr<btCollisionShape>& Shape() const {
+        if (!shape) shape = volume.MakeShape();
+        return shape;
+    }
+};
+
+/// The running colliders, in a grid that serves queries, triggers and the choice of what Bullet has to know.
+class ColliderSet : public System<ColliderSet> {
+public:
+    ColliderSet() { layersMet.fill(kAllLayers); }
+
+    std::array<LayerMask, kLayerCount> layersMet;
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void NoteMoved(Collider& collider) {
+        if (!std::exchange(collider.moved, true)) moved.push_back(collider.proxy);
+    }
+    /// Brings the proxies of what was enabled or moved up to date.
+    void Synchronise();
+
+    /// A reference lasts until game code runs.
+    Proxy& operator[](int id) { return proxies[id]; }
+    /// -1 when it is not running.
+    static int IdOf(const Collider& collider) { return collider.proxy; }
+
+    /// Visits the id of each proxy on those layers whose fat box reaches into the bounds, once.
+    template <class Visitor>
+    void Search(const Bounds& bounds, LayerMask layers, Visitor&& visit) {
+        BeginSearch();
+        ContinueSearch(bounds, layers, visit);
+    }
+    /// A search of several boxes, which visits nothing twice.
+    void BeginSearch() { ++visits; }
+    template <class Visitor>
+    void ContinueSearch(const Bounds& bounds, LayerMask layers, Visitor&& visit) {
+        grid.Search(bounds, layers, [&](int id) {
+            Proxy& proxy = proxies[id];
+            if (Overlap(proxy.fat, bounds) && std::exchange(proxy.visit, visits) != visits) visit(id);
+        });
+    }
+
+    // For the contacts, which empty both.
+    std::vector<int> relocated;
+    std::vector<int> gone;
+    /// Lets the place of a proxy that is gone, and in no pair, be used again.
+    void Recycle(int id);
+
+private:
+    void Place(int id);
+    void Follow(int id);
+    void NoteRelocated(int id);
+
+    std::vector<Proxy> proxies;
+    std::vector<int> vacant;
+    std::vector<int> moved;
+    HashGrid grid;
+    std::uint64_t serials = 0;
+    std::uint64_t visits = 0;
+};
+
+}  // namespace halvex

@@ -1,0 +1,149 @@
+#include "engine/physics/simulation/contacts.h"
+
+namespace halvex {
+namespace {
+
+constexpr float kPartingGap = 0.02f;  ///< Metres by which solids must part before they can collide anew.
+constexpr float kShovedMassRatio = 4;  ///< A walker moves no body that is so many times heavier.
+
+bool NeedsPair(const Proxy& a, const Proxy& b) {
+    return a.body != b.body && (a.trigger || b.trigger || a.walker || b.walker);
+}
+
+Vec3 VelocityOf(const Proxy& proxy, const Vec3& point) {
+    return proxy.body ? proxy.body->VelocityAt(point) : kZero;
+}
+
+/// How readily a solid gives way to another, of which one is a walker.
+float Yielding(const Proxy& proxy, const Proxy& other) {
+    if (!proxy.body || proxy.body->IsKinematic()) return 0;
+    const bool shoved = proxy.walker || proxy.body->mass < kShovedMassRatio * other.body->mass;
+    return shoved ? 1 / std::max(proxy.body->mass, 1e-3f) : 0;
+}
+
+void PushApart(const Proxy& first, const Proxy& second, const Touch& touch) {
+    const float firstShare = Yielding(first, second);
+    const float secondShare = Yielding(second, first);
+    if (firstShare + secondShare == 0) return;
+    const Vec3 push = Flat(touch.normal) * (touch.depth / (firstShare + secondShare));
+    const auto shift = [](SceneObject& object, const Vec3& by) { object.SetPosition(object.Position() + by); };
+    if (firstShare > 0) shift(first.body->Object(), push * firstShare);
+    if (secondShare > 0) shift(second.body->Object(), -push * secondShare);
+}
+
+/// Calls `send` for the collider's object and for its body's, once each, for as long as `isDue` holds.
+template <class IsDue, class Send>
+void Tell(int id, IsDue isDue, Send send) {
+    const Proxy& proxy = ColliderSet::Get()[id];
+    if (!isDue()) return;
+    SceneObject& own = proxy.collider->Object();
+    SceneObject& bodyObject = proxy.body ? proxy.body->Object() : own;
+    send(own);
+    if (&bodyObject != &own && isDue()) send(bodyObject);
+}
+
+bool IsPlaced(int id) {
+    return ColliderSet::Get()[id].IsPlaced();
+}
+
+/// Brings one side of a trigger pair up to date.
+void TellTrigger(int id, int otherId, bool touching, bool& told) {
+    const auto tell = [&](Message message) {
+        const auto isDue = [&] { return IsPlaced(id) && (message == Message::TriggerExit || IsPlaced(otherId)); };
+        Tell(id, isDue, [&](SceneObject& object) {
+            if (object.Wants(message)) object.SendTrigger(message, *ColliderSet::Get()[otherId].collider);
+        });
+    };
+    if (touching && IsPlaced(id) && IsPlaced(otherId)) {
+        if (!std::exchange(told, true)) tell(Message::TriggerEnter);
+        tell(Message::TriggerStay);
+    } else if (std::exchange(told, false)) {
+        tell(Message::TriggerExit);
+    }
+}
+
+void TellCollision(int id, int otherId, const Impact& impact, float sign) {
+    const auto isDue = [&] { return IsPlaced(id) && IsPlaced(otherId); };
+    Tell(id, isDue, [&](SceneObject& object) {
+        const Proxy& other = ColliderSet::Get()[otherId];
+        object.SendCollision(
+            {other.collider, other.body, impact.relativeVelocity * sign, impact.touch.point, impact.touch.normal * sign});
+    });
+}
+
+}  // namespace
+
+void Contacts::Update(std::vector<Impact>& impacts) {
+    ColliderSet& colliders = ColliderSet::Get();
+    const std::vector<int> gone = std::exchange(colliders.gone, {});
+    FindNewPairs();
+
+    // Everything is measured before any handler runs, so that none sees a contact that another has caused.
+    reports.clear();
+    for (Pair& pair : pairs) Examine(pair, impacts);
+    for (Pair* pair : reports) Report(*pair);
+    for (const Impact& impact : impacts) {
+        TellCollision(impact.first, impact.second, impact, 1);
+        TellCollision(impact.second, impact.first, impact, -1);
+    }
+
+    std::erase_if(pairs, [](const Pair& pair) { return pair.over; });
+    for (const int id : gone) colliders.Recycle(id);
+}
+
+void Contacts::EndThoseOfStopped() {
+    // An exit handler may stop more colliders.
+    for (std::size_t known = 0; known != ColliderSet::Get().gone.size();) {
+        known = ColliderSet::Get().gone.size();
+        for (Pair& pair : pairs) {
+            if ((pair.firstTold || pair.secondTold) && !(IsPlaced(pair.first) && IsPlaced(pair.second))) Report(pair);
+        }
+    }
+}
+
+// A pair exists exactly while its fat boxes overlap, so it is new exactly when they did not at the last step.
+void Contacts::FindNewPairs() {
+    ColliderSet& colliders = ColliderSet::Get();
+    for (const int id : colliders.relocated) {
+        const Proxy& proxy = colliders[id];
+        if (!proxy.IsPlaced()) continue;
+        colliders.Search(proxy.fat, colliders.layersMet[proxy.layer], [&](int otherId) {
+            const Proxy& other = colliders[otherId];
+            const bool foundByOther = other.relocated && otherId < id;
+            if (foundByOther || !NeedsPair(proxy, other) || Overlap(proxy.paired, other.paired)) return;
+            pairs.push_back({id, otherId, !proxy.trigger && !other.trigger});
+        });
+    }
+    for (const int id : colliders.relocated) {
+        colliders[id].paired = colliders[id].fat;
+        colliders[id].relocated = false;
+    }
+    colliders.relocated.clear();
+}
+
+void Contacts::Examine(Pair& pair, std::vector<Impact>& impacts) {
+    const Proxy& first = ColliderSet::Get()[pair.first];
+    const Proxy& second = ColliderSet::Get()[pair.second];
+    const float gap = pair.solid && pair.touching ? kPartingGap : 0;
+    pair.over = !first.IsPlaced() || !second.IsPlaced() || !Overlap(first.fat, second.fat);
+    std::optional<Touch> touch;
+    if (!pair.over && Overlap(Swept(first.box, gap), second.box)) touch = NarrowPhase::Get().FindTouch(first, second, gap);
+
+    const bool wasTouching = std::exchange(pair.touching, touch.has_value());
+    if (!pair.solid) {
+        if (touch || pair.firstTold || pair.secondTold) reports.push_back(&pair);
+    } else if (touch) {
+        if (!wasTouching) {
+            const Vec3 closing = VelocityOf(second, touch->point) - VelocityOf(first, touch->point);
+            impacts.push_back({pair.first, pair.second, *touch, closing});
+        }
+        if (touch->depth > 0) PushApart(first, second, *touch);
+    }
+}
+
+void Contacts::Report(Pair& pair) {
+    TellTrigger(pair.first, pair.second, pair.touching, pair.firstTold);
+    TellTrigger(pair.second, pair.first, pair.touching, pair.secondTold);
+}
+
+}  // namespace halvex
