@@ -9,11 +9,12 @@
 #include "engine/host/preferences.h"
 #include "engine/host/window.h"
 #include "engine/input/input.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawing/renderer.h"
 #include "engine/render/drawing/screenshot.h"
 #include "engine/render/stage.h"
-#include "engine/navigation/navigation.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scheduler.h"
@@ -71,6 +72,7 @@ struct Engine::Systems : Tracked {
     Animation animation;
     Resources resources;
     SceneLoader scenes;
+    PhysicsSystem physics;
     Navigation navigation;
 };
 
@@ -108,7 +110,7 @@ void Engine::Systems::Simulate() {
     world.RunStarts();
     while (clock.NextPhysicsStep()) {
         world.Run(Message::PhysicsStep);
-        // TODO: physics step and contacts
+        physics.Step();
     }
 
     ui.Update();
@@ -123,8 +125,7 @@ void Engine::Systems::Simulate() {
 }
 
 void Engine::Systems::Present() {
-    // TODO: bodies to their drawn poses
-
+    physics.ShowDrawnPoses();
     world.Run(Message::LateUpdate);
 
     stage.UpdateVisibility();
@@ -133,7 +134,7 @@ void Engine::Systems::Present() {
     const Ref<Camera> listener = Camera::Main();
     audio.Update(listener ? listener->Object().WorldPose() : Pose());
 
-    // TODO: bodies back to their true poses
+    physics.RestoreTruePoses();
 }
 
 void Engine::Systems::Draw(GLuint target) {

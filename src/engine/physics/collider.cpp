@@ -5,7 +5,10 @@
 
 namespace halvex {
 
-HullShape::HullShape(const std::vector<Vec3>& corners) : triangles(std::make_shared<TriangleList>(ConvexHullOf(corners))) {}
+using namespace simulation;
+
+HullShape::HullShape(const std::vector<Vec3>& corners)
+    : triangles(std::make_shared<TriangleList>(ConvexHullOf(corners))) {}
 
 MeshShape::MeshShape(TriangleList list) : triangles(std::make_shared<TriangleList>(std::move(list))) {}
 
@@ -41,7 +44,8 @@ Vec3 Collider::ClosestPoint(const Vec3& point) const {
 }
 
 void Collider::AppendTriangles(TriangleList& list) const {
-    static const HullShape cube({{-1, -1, -1}, {1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {-1, -1, 1}, {1, -1, 1}, {-1, 1, 1}, {1, 1, 1}});
+    static const HullShape cube(
+        {{-1, -1, -1}, {1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {-1, -1, 1}, {1, -1, 1}, {-1, 1, 1}, {1, 1, 1}});
     const Volume volume = Volume::Of(*this);
     const TriangleList& own = volume.IsPrimitive() ? *cube.triangles : *volume.triangles;
     const int first = static_cast<int>(list.points.size());

@@ -11,6 +11,9 @@
 namespace halvex {
 
 class Rigidbody;
+namespace simulation {
+class ColliderSet;
+}  // namespace simulation
 
 /// Points, and three indices into them for each triangle.
 struct TriangleList {
@@ -75,7 +78,7 @@ public:
     void AppendTriangles(TriangleList& list) const;
 
 private:
-    friend class ColliderSet;
+    friend class simulation::ColliderSet;
 
     void OnEnable() override;
     void OnDisable() override;

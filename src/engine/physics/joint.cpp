@@ -4,6 +4,8 @@
 
 namespace halvex {
 
+using namespace simulation;
+
 void Joint::OnEnable() {
     Dynamics::Get().Add(*this);
 }

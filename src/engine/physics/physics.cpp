@@ -5,6 +5,9 @@
 #include "engine/physics/simulation/narrow_phase.h"
 
 namespace halvex::Physics {
+
+using namespace simulation;
+
 namespace {
 
 constexpr float kLongestCast = 5000;  ///< Metres.

@@ -6,7 +6,9 @@
 
 namespace halvex {
 
-struct PhysicsSystem::Simulation {
+using namespace simulation;
+
+struct PhysicsSystem::State {
     ColliderSet colliders;
     NarrowPhase narrowPhase;
     Dynamics dynamics;
@@ -15,14 +17,14 @@ struct PhysicsSystem::Simulation {
     std::vector<Impact> impacts;
 };
 
-PhysicsSystem::PhysicsSystem() : simulation(std::make_unique<Simulation>()) {
-    World::Get().destroying.Subscribe(this, [this] { simulation->contacts.EndThoseOfStopped(); });
+PhysicsSystem::PhysicsSystem() : state(std::make_unique<State>()) {
+    World::Get().destroying.Subscribe(this, [this] { state->contacts.EndThoseOfStopped(); });
 }
 
 PhysicsSystem::~PhysicsSystem() = default;
 
 void PhysicsSystem::Step() {
-    auto& [colliders, narrowPhase, dynamics, bodies, contacts, impacts] = *simulation;
+    auto& [colliders, narrowPhase, dynamics, bodies, contacts, impacts] = *state;
     impacts.clear();
     bodies.BeginStep();
     colliders.Synchronise();
@@ -32,11 +34,11 @@ void PhysicsSystem::Step() {
 }
 
 void PhysicsSystem::ShowDrawnPoses() {
-    simulation->bodies.ShowDrawnPoses(Clock::Get().StepFraction());
+    state->bodies.ShowDrawnPoses(Clock::Get().StepFraction());
 }
 
 void PhysicsSystem::RestoreTruePoses() {
-    simulation->bodies.RestoreTruePoses();
+    state->bodies.RestoreTruePoses();
 }
 
 }  // namespace halvex

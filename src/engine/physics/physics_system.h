@@ -22,8 +22,8 @@ public:
     void RestoreTruePoses();
 
 private:
-    struct Simulation;
-    std::unique_ptr<Simulation> simulation;
+    struct State;
+    std::unique_ptr<State> state;
 };
 
 }  // namespace halvex

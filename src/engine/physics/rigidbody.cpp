@@ -4,6 +4,9 @@
 #include "engine/physics/simulation/dynamic_body.h"
 
 namespace halvex {
+
+using namespace simulation;
+
 namespace {
 
 bool IsInstant(ForceMode mode) {

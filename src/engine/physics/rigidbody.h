@@ -6,7 +6,11 @@
 
 namespace halvex {
 
+namespace simulation {
+class BodySet;
+class DynamicBody;
 struct Motion;
+}  // namespace simulation
 
 enum class ForceMode {
     Force,           ///< Newtons, for the next step.
@@ -74,8 +78,8 @@ public:
     void WakeUp();
 
 private:
-    friend class BodySet;
-    friend class DynamicBody;
+    friend class simulation::BodySet;
+    friend class simulation::DynamicBody;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -83,7 +87,7 @@ private:
     bool Accepts(const Vec3& value, const char* what) const;
 
     bool kinematic = false;
-    Motion* motion = nullptr;  ///< Only while physics has something to do for it.
+    simulation::Motion* motion = nullptr;  ///< Only while physics has something to do for it.
     Vec3 velocity = kZero;
     Vec3 angularVelocity = kZero;
 };

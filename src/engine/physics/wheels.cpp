@@ -10,6 +10,9 @@
 #include "engine/physics/simulation/dynamics.h"
 
 namespace halvex {
+
+using namespace simulation;
+
 namespace {
 
 constexpr float kSteepestGround = 0.5f;  ///< The cosine of the slope beyond which a wheel meets a wall.

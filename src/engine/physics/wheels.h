@@ -7,7 +7,10 @@
 
 namespace halvex {
 
+namespace simulation {
 class DynamicBody;
+class Dynamics;
+}  // namespace simulation
 
 /// A wheel that is a ray on a spring.
 struct Wheel {
@@ -43,13 +46,13 @@ public:
     int GroundedCount() const;
 
 private:
-    friend class Dynamics;
+    friend class simulation::Dynamics;
     class Rig;
 
     void OnEnable() override;
     void OnDisable() override;
     /// Pushes the body for one step.
-    void Roll(DynamicBody& body);
+    void Roll(simulation::DynamicBody& body);
 
     std::unique_ptr<Rig> rig;
 };

@@ -4,7 +4,7 @@
 
 #include "engine/physics/simulation/dynamic_body.h"
 
-namespace halvex {
+namespace halvex::simulation {
 namespace {
 
 constexpr float kStep = Clock::kPhysicsStep;
@@ -77,7 +77,8 @@ bool BodySet::StepKinematic(Motion& motion) {
 
 bool BodySet::StepWalker(Motion& motion) {
     Rigidbody& body = motion.body;
-    const Vec3 velocity = Flat(body.velocity + std::exchange(motion.acceleration, kZero) * kStep) / (1 + body.drag * kStep);
+    const Vec3 velocity =
+        Flat(body.velocity + std::exchange(motion.acceleration, kZero) * kStep) / (1 + body.drag * kStep);
     const bool moving = Length(velocity) > 0.001f;
     body.velocity = moving ? ClampLength(velocity, Rigidbody::kMaxSpeed) : kZero;
     if (moving) motion.MoveTo({motion.pose.position + body.velocity * kStep, motion.pose.rotation});
@@ -106,4 +107,4 @@ void BodySet::RestoreTruePoses() {
     displaced.clear();
 }
 
-}  // namespace halvex
+}  // namespace halvex::simulation

@@ -7,7 +7,7 @@
 #include "engine/core/system.h"
 #include "engine/physics/rigidbody.h"
 
-namespace halvex {
+namespace halvex::simulation {
 
 class DynamicBody;
 
@@ -74,4 +74,4 @@ private:
     std::vector<Displaced> displaced;
 };
 
-}  // namespace halvex
+}  // namespace halvex::simulation

@@ -5,7 +5,7 @@
 #include "engine/core/math.h"
 
 // Bullet's arithmetic has no handedness, so values pass unchanged.
-namespace halvex {
+namespace halvex::simulation {
 
 inline btVector3 ToBullet(const Vec3& v) {
     return {v.x, v.y, v.z};
@@ -22,4 +22,4 @@ inline Pose FromBullet(const btTransform& transform) {
     return {FromBullet(transform.getOrigin()), Quat(q.w(), q.x(), q.y(), q.z())};
 }
 
-}  // namespace halvex
+}  // namespace halvex::simulation

@@ -2,7 +2,7 @@
 
 #include "engine/physics/simulation/body_set.h"
 
-namespace halvex {
+namespace halvex::simulation {
 namespace {
 
 constexpr float kSceneryMargin = 0.05f;  ///< Metres of room round what may never move.
@@ -100,4 +100,4 @@ void ColliderSet::NoteRelocated(int id) {
     if (!std::exchange(proxies[id].relocated, true)) relocated.push_back(id);
 }
 
-}  // namespace halvex
+}  // namespace halvex::simulation

@@ -7,7 +7,7 @@
 #include "engine/physics/simulation/hash_grid.h"
 #include "engine/physics/simulation/volume.h"
 
-namespace halvex {
+namespace halvex::simulation {
 
 /// What physics knows of a running collider. What every step reads comes first.
 struct Proxy {
@@ -92,4 +92,4 @@ private:
     std::uint64_t visits = 0;
 };
 
-}  // namespace halvex
+}  // namespace halvex::simulation

@@ -1,9 +1,9 @@
 #include "engine/physics/simulation/contacts.h"
 
-namespace halvex {
+namespace halvex::simulation {
 namespace {
 
-constexpr float kPartingGap = 0.02f;  ///< Metres by which solids must part before they can collide anew.
+constexpr float kPartingGap = 0.02f;   ///< Metres by which solids must part before they can collide anew.
 constexpr float kShovedMassRatio = 4;  ///< A walker moves no body that is so many times heavier.
 
 bool NeedsPair(const Proxy& a, const Proxy& b) {
@@ -66,8 +66,8 @@ void TellCollision(int id, int otherId, const Impact& impact, float sign) {
     const auto isDue = [&] { return IsPlaced(id) && IsPlaced(otherId); };
     Tell(id, isDue, [&](SceneObject& object) {
         const Proxy& other = ColliderSet::Get()[otherId];
-        object.SendCollision(
-            {other.collider, other.body, impact.relativeVelocity * sign, impact.touch.point, impact.touch.normal * sign});
+        object.SendCollision({other.collider, other.body, impact.relativeVelocity * sign, impact.touch.point,
+                              impact.touch.normal * sign});
     });
 }
 
@@ -127,7 +127,8 @@ void Contacts::Examine(Pair& pair, std::vector<Impact>& impacts) {
     const float gap = pair.solid && pair.touching ? kPartingGap : 0;
     pair.over = !first.IsPlaced() || !second.IsPlaced() || !Overlap(first.fat, second.fat);
     std::optional<Touch> touch;
-    if (!pair.over && Overlap(Swept(first.box, gap), second.box)) touch = NarrowPhase::Get().FindTouch(first, second, gap);
+    if (!pair.over && Overlap(Swept(first.box, gap), second.box))
+        touch = NarrowPhase::Get().FindTouch(first, second, gap);
 
     const bool wasTouching = std::exchange(pair.touching, touch.has_value());
     if (!pair.solid) {
@@ -146,4 +147,4 @@ void Contacts::Report(Pair& pair) {
     TellTrigger(pair.second, pair.first, pair.touching, pair.secondTold);
 }
 
-}  // namespace halvex
+}  // namespace halvex::simulation

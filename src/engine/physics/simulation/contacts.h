@@ -4,7 +4,7 @@
 
 #include "engine/physics/simulation/narrow_phase.h"
 
-namespace halvex {
+namespace halvex::simulation {
 
 /// Two solids that have begun to touch in this step, as the first is to be told of it.
 struct Impact {
@@ -42,4 +42,4 @@ private:
     std::vector<Pair*> reports;
 };
 
-}  // namespace halvex
+}  // namespace halvex::simulation

@@ -6,7 +6,7 @@
 #include "engine/physics/simulation/bullet_math.h"
 #include "engine/physics/simulation/dynamics.h"
 
-namespace halvex {
+namespace halvex::simulation {
 namespace {
 
 constexpr float kStep = Clock::kPhysicsStep;
@@ -141,12 +141,14 @@ void DynamicBody::TakeChanges() {
 void DynamicBody::Accelerate() {
     const Rigidbody& body = motion.body;
     if (IsAwake()) {
-        const Vec3 acceleration = std::exchange(motion.acceleration, kZero) + (body.useGravity ? Physics::kGravity : kZero);
+        const Vec3 acceleration =
+            std::exchange(motion.acceleration, kZero) + (body.useGravity ? Physics::kGravity : kZero);
         const Vec3 pushed = FromBullet(bullet.getLinearVelocity()) + acceleration * kStep;
         bullet.setLinearVelocity(ToBullet(Capped(pushed / (1 + body.drag * kStep), Rigidbody::kMaxSpeed)));
 
         bullet.applyTorqueImpulse(ToBullet(std::exchange(motion.angularImpulse, kZero)));
-        const Vec3 turned = FromBullet(bullet.getAngularVelocity()) + std::exchange(motion.angularAcceleration, kZero) * kStep;
+        const Vec3 turned =
+            FromBullet(bullet.getAngularVelocity()) + std::exchange(motion.angularAcceleration, kZero) * kStep;
         const Vec3 allowed = turned * FromBullet(TurningFreedom(locks)) / (1 + body.angularDrag * kStep);
         bullet.setAngularVelocity(ToBullet(Capped(allowed, Rigidbody::kMaxAngularSpeed)));
     }
@@ -202,4 +204,4 @@ void Obstacle::Follow() {
     RememberVelocity();
 }
 
-}  // namespace halvex
+}  // namespace halvex::simulation

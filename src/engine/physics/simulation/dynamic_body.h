@@ -8,7 +8,7 @@
 #include "engine/physics/simulation/body_set.h"
 #include "engine/physics/simulation/collider_set.h"
 
-namespace halvex {
+namespace halvex::simulation {
 
 /// Something in Bullet's world, as the contacts need to know it.
 class Participant {
@@ -100,4 +100,4 @@ private:
     Pose pose;
 };
 
-}  // namespace halvex
+}  // namespace halvex::simulation

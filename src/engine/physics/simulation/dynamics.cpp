@@ -4,12 +4,10 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "engine/physics/joint.h"
 #include "engine/physics/simulation/bullet_math.h"
 #include "engine/physics/simulation/dynamic_body.h"
-#include "engine/physics/wheels.h"
 
-namespace halvex {
+namespace halvex::simulation {
 namespace {
 
 constexpr int kObstaclePatience = 25;  ///< Steps for which one stays after the last free body has left.
@@ -188,7 +186,8 @@ void Dynamics::Withdraw(btRigidBody& body) {
 void Dynamics::Remove(btRigidBody& body) {
     for (Link& link : links) {
         const btTypedConstraint* constraint = link.constraint.get();
-        if (constraint && (&constraint->getRigidBodyA() == &body || &constraint->getRigidBodyB() == &body)) Disconnect(link);
+        if (constraint && (&constraint->getRigidBodyA() == &body || &constraint->getRigidBodyB() == &body))
+            Disconnect(link);
     }
     Withdraw(body);
 }
@@ -202,4 +201,4 @@ void Dynamics::WakeThoseOn(const btRigidBody& body) {
     }
 }
 
-}  // namespace halvex
+}  // namespace halvex::simulation

@@ -4,17 +4,17 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/joint.h"
 #include "engine/physics/simulation/contacts.h"
+#include "engine/physics/wheels.h"
 
 class btRigidBody;
 class btTypedConstraint;
 
-namespace halvex {
+namespace halvex::simulation {
 
 class DynamicBody;
-class Joint;
 class Obstacle;
-class Wheels;
 
 /// Bullet's world. It holds the free bodies and only those other solids that are near one, so its cost does not grow
 /// with the city or the crowd.
@@ -63,4 +63,4 @@ private:
     std::uint64_t serials = 0;
 };
 
-}  // namespace halvex
+}  // namespace halvex::simulation

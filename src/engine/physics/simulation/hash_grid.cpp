@@ -1,6 +1,6 @@
 #include "engine/physics/simulation/hash_grid.h"
 
-namespace halvex {
+namespace halvex::simulation {
 
 HashGrid::Cells HashGrid::Cells::Of(const Bounds& bounds) {
     // The offset makes truncation round down on both sides of the origin.
@@ -30,4 +30,4 @@ void HashGrid::Move(int id, int layer, const Bounds& from, const Bounds& to) {
     Insert(id, layer, to);
 }
 
-}  // namespace halvex
+}  // namespace halvex::simulation

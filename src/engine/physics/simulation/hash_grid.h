@@ -7,7 +7,7 @@
 #include "engine/render/bounds.h"
 #include "engine/scene/layer_mask.h"
 
-namespace halvex {
+namespace halvex::simulation {
 
 /// Finds numbered things by where they are on the ground. The cells wrap round, so the world has no edge; a thing that
 /// would cover very many of them is kept on a list that every search reads.
@@ -58,4 +58,4 @@ private:
     Bucket large;
 };
 
-}  // namespace halvex
+}  // namespace halvex::simulation

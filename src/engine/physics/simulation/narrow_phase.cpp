@@ -6,7 +6,7 @@
 
 #include "engine/physics/simulation/bullet_math.h"
 
-namespace halvex {
+namespace halvex::simulation {
 namespace {
 
 /// The level axes of an upright volume.
@@ -127,7 +127,9 @@ std::optional<RayHit> RayOnFlatFaces(const Cast& ray, const Volume& volume) {
         }
     }
     if (inside.IsEmpty() || inside.normal == kZero) return {};
-    return RayHit{{}, ray.origin + ray.direction * inside.enter, volume.pose.rotation * glm::normalize(inside.normal),
+    return RayHit{{},
+                  ray.origin + ray.direction * inside.enter,
+                  volume.pose.rotation * glm::normalize(inside.normal),
                   inside.enter};
 }
 
@@ -139,13 +141,16 @@ std::optional<RayHit> CastWithBullet(const Cast& cast, const Stretch& near, cons
     const btTransform to = ToBullet(Pose{cast.origin + cast.direction * near.leave});
     const auto hitOf = [&](const auto& result) -> std::optional<RayHit> {
         if (!result.hasHit()) return {};
-        return RayHit{{}, FromBullet(result.m_hitPointWorld), Normalized(FromBullet(result.m_hitNormalWorld)),
+        return RayHit{{},
+                      FromBullet(result.m_hitPointWorld),
+                      Normalized(FromBullet(result.m_hitNormalWorld)),
                       Lerp(near.enter, near.leave, result.m_closestHitFraction)};
     };
 
     if (cast.radius == 0) {
         btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
-        btCollisionWorld::rayTestSingle(from, to, &object, object.getCollisionShape(), object.getWorldTransform(), result);
+        btCollisionWorld::rayTestSingle(from, to, &object, object.getCollisionShape(), object.getWorldTransform(),
+                                        result);
         return hitOf(result);
     }
     const btSphereShape sphere(cast.radius);
@@ -204,4 +209,4 @@ std::optional<RayHit> NarrowPhase::FindHit(const Cast& cast, const Proxy& proxy)
     return hit;
 }
 
-}  // namespace halvex
+}  // namespace halvex::simulation

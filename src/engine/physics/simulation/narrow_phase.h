@@ -6,7 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/simulation/collider_set.h"
 
-namespace halvex {
+namespace halvex::simulation {
 
 /// Where two volumes touch.
 struct Touch {
@@ -39,4 +39,4 @@ private:
     std::unique_ptr<Tester> tester;
 };
 
-}  // namespace halvex
+}  // namespace halvex::simulation

@@ -12,7 +12,7 @@
 
 #include "engine/physics/simulation/bullet_math.h"
 
-namespace halvex {
+namespace halvex::simulation {
 namespace {
 
 constexpr float kThinnest = 0.005f;  ///< Half extent; Bullet cannot collide with less.
@@ -39,7 +39,8 @@ void AddSplit(btTriangleMesh& mesh, const Vec3& a, const Vec3& b, const Vec3& c)
 std::shared_ptr<btCollisionShape> MakeMesh(const TriangleList& list, const Vec3& scale) {
     const auto mesh = std::make_shared<btTriangleMesh>(true, false);
     const auto corner = [&](std::size_t i) { return list.points.at(list.indices[i]) * scale; };
-    for (std::size_t i = 0; i + 2 < list.indices.size(); i += 3) AddSplit(*mesh, corner(i), corner(i + 1), corner(i + 2));
+    for (std::size_t i = 0; i + 2 < list.indices.size(); i += 3)
+        AddSplit(*mesh, corner(i), corner(i + 1), corner(i + 2));
     if (mesh->getNumTriangles() == 0) return std::make_shared<btSphereShape>(kThinnest);
     // The deleter keeps the triangles for as long as the shape reads them.
     return {new btBvhTriangleMeshShape(mesh.get(), true), [mesh](btCollisionShape* shape) { delete shape; }};
@@ -124,16 +125,18 @@ TriangleList ConvexHullOf(const std::vector<Vec3>& corners) {
     btConvexHullComputer computer;
     computer.compute(&corners.front().x, sizeof(Vec3), static_cast<int>(corners.size()), 0, 0);
     // Its own vertices are rounded to a grid.
-    for (int i = 0; i < computer.vertices.size(); ++i) hull.points.push_back(corners[computer.original_vertex_index[i]]);
+    for (int i = 0; i < computer.vertices.size(); ++i)
+        hull.points.push_back(corners[computer.original_vertex_index[i]]);
 
     for (int face = 0; face < computer.faces.size(); ++face) {
         const btConvexHullComputer::Edge& first = computer.edges[computer.faces[face]];
         const int apex = first.getSourceVertex();
-        for (auto* edge = first.getNextEdgeOfFace(); edge->getTargetVertex() != apex; edge = edge->getNextEdgeOfFace()) {
+        for (auto* edge = first.getNextEdgeOfFace(); edge->getTargetVertex() != apex;
+             edge = edge->getNextEdgeOfFace()) {
             hull.indices.insert(hull.indices.end(), {apex, edge->getSourceVertex(), edge->getTargetVertex()});
         }
     }
     return hull;
 }
 
-}  // namespace halvex
+}  // namespace halvex::simulation

@@ -6,7 +6,7 @@
 
 class btCollisionShape;
 
-namespace halvex {
+namespace halvex::simulation {
 
 /// A collider's shape as it stands in the world.
 struct Volume {
@@ -39,8 +39,8 @@ struct Volume {
 TriangleList ConvexHullOf(const std::vector<Vec3>& corners);
 
 inline bool Overlap(const Bounds& a, const Bounds& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.z <= b.max.z && b.min.z <= a.max.z &&
-           a.min.y <= b.max.y && b.min.y <= a.max.y;
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.z <= b.max.z && b.min.z <= a.max.z && a.min.y <= b.max.y &&
+           b.min.y <= a.max.y;
 }
 inline bool Encloses(const Bounds& outer, const Bounds& inner) {
     return outer.min.x <= inner.min.x && inner.max.x <= outer.max.x && outer.min.z <= inner.min.z &&
@@ -54,4 +54,4 @@ inline bool IsSame(const Pose& a, const Pose& b) {
     return a.position == b.position && a.rotation == b.rotation;
 }
 
-}  // namespace halvex
+}  // namespace halvex::simulation

@@ -1,0 +1,93 @@
+#include "support/physics_props.h"
+#include "support/test_engine.h"
+
+namespace halvex {
+namespace {
+
+class Queries : public testing::Test, public TestEngine {};
+
+TEST_F(Queries, EachShapeIsFoundWhereItsSurfaceIs) {
+    const TriangleList sheet{{{-1, -1, -1}, {0, 2, -1}, {1, -1, -1}}, {0, 1, 2}};
+    const std::pair<ColliderShape, float> cases[] = {
+        {BoxShape{{1, 1, 3}}, 1.5f},
+        {SphereShape{0.7f}, 0.7f},
+        {CapsuleShape{0.3f, 2}, 0.3f},
+        {CapsuleShape{0.3f, 2, Axis::Z}, 1},
+        {HullShape({{-1, -1, -1}, {0, 2, -1}, {1, -1, -1}, {0, 0, 1}}), 1},
+        {MeshShape(sheet), 1},
+    };
+    for (const auto& [shape, reach] : cases) {
+        SCOPED_TRACE(shape.index());
+        LoadScene([] {});
+        // Turned so that its -z side faces the origin, and twice its size.
+        AddSolid("Target", shape, {{300, 0, 0}, Yaw(90)}).Object().SetLocalScale(kOne * 2.0f);
+        const float surface = 300 - 2 * reach;
+
+        const std::optional<RayHit> ray = Physics::Raycast(kZero, {5, 0, 0}, 1000);
+        ASSERT_TRUE(ray);
+        EXPECT_NEAR(ray->distance, surface, 0.02f);
+        EXPECT_LT(ray->normal.x, -0.99f);
+        EXPECT_FALSE(Physics::Linecast(kZero, {surface - 0.05f, 0, 0}));
+
+        const std::optional<RayHit> sphere = Physics::SphereCast(kZero, 0.5f, kRight, 1000);
+        ASSERT_TRUE(sphere);
+        EXPECT_NEAR(sphere->distance, surface - 0.5f, 0.03f);
+
+        for (const float gap : {-0.05f, 0.05f}) {
+            const Vec3 centre{surface - 0.5f - gap, 0, 0};
+            EXPECT_EQ(Physics::OverlapSphere(centre, 0.5f).size(), gap < 0 ? 1u : 0u);
+            EXPECT_EQ(Physics::CheckBox({centre}, kOne / 2.0f), gap < 0);
+            EXPECT_EQ(Physics::CheckBox({centre, Euler(30, 0, 0)}, kOne / 2.0f), gap < 0);
+        }
+    }
+}
+
+TEST_F(Queries, FiltersChooseAndTheFrameSoFarIsSeen) {
+    Collider& trigger = AddSolid("Trigger", BoxShape{}, {{0, 0, 2}});
+    trigger.isTrigger = true;
+    Collider& near = AddSolid("Near", BoxShape{}, {{0, 0, 4}});
+    Collider& far = AddSolid("Far", BoxShape{}, {{0, 0, 30}}, 5);
+    const auto first = [](const QueryFilter& filter, const Vec3& from = kZero) {
+        const std::optional<RayHit> hit = Physics::Raycast(from, kForward, 100, filter);
+        return hit ? hit->collider->Object().name : "";
+    };
+    EXPECT_EQ(first({}), "Near");
+    EXPECT_EQ(first({.triggers = Triggers::Include}), "Trigger");
+    EXPECT_EQ(first({{5}}), "Far");
+    EXPECT_EQ(first({.ignore = &near.Object()}), "Far");
+    EXPECT_EQ(first({}, {0, 0, 4}), "Far");
+    far.Object().SetPosition({0, 0, 3});
+    EXPECT_EQ(first({}), "Far");
+    EXPECT_EQ(Physics::OverlapSphere(kZero, 50), (std::vector<Ref<Collider>>{near, far}));
+    far.SetEnabled(false);
+    EXPECT_EQ(first({}), "Near");
+}
+
+TEST_F(Queries, RaysAndSpheresMeetWideGroundExactly) {
+    AddFlatGround();
+    AddSolid("Slab", BoxShape{{900, 2, 900}}, {{2000, -1, 0}});
+    for (const Vec3& above : {Vec3{0, 3, 0}, Vec3{431.7f, 3, -277.1f}, Vec3{2311.3f, 3, 77.7f}}) {
+        EXPECT_NEAR(Physics::Raycast(above, -kUp, 10).value().distance, 3, 0.002f);
+    }
+    EXPECT_NEAR(Physics::SphereCast({431.7f, 3, -277.1f}, 0.3f, -kUp, 10).value().distance, 2.7f, 0.01f);
+    EXPECT_NEAR(Physics::SphereCast({5, 0.2f, 5}, 0.3f, -kUp, 10).value().distance, 0, 0.001f);
+    EXPECT_FALSE(Physics::SphereCast({5, 0.2f, 5}, 0.3f, kUp, 10));
+}
+
+TEST_F(Queries, AColliderGivesItsBoundsItsClosestPointAndOutwardTriangles) {
+    Collider& box = AddSolid("Box", BoxShape{{2, 2, 6}}, {{10, 0, 0}, Yaw(90)});
+    box.centre = {0, 1, 0};
+    EXPECT_LT(Distance(box.WorldBounds().min, {7, 0, -1}) + Distance(box.WorldBounds().max, {13, 2, 1}), 1e-4f);
+    EXPECT_LT(Distance(box.ClosestPoint({0, 5, 0}), {7, 2, 0}), 1e-4f);
+
+    TriangleList list;
+    box.AppendTriangles(list);
+    ASSERT_EQ(list.indices.size(), 36u);
+    for (std::size_t i = 0; i < list.indices.size(); i += 3) {
+        const auto corner = [&](std::size_t k) { return list.points[list.indices[i + k]]; };
+        EXPECT_GT(glm::dot(glm::cross(corner(1) - corner(0), corner(2) - corner(0)), corner(0) - Vec3{10, 1, 0}), 0);
+    }
+}
+
+}  // namespace
+}  // namespace halvex
