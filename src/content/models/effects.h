@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/color.h"
 #include "engine/scene/template.h"
 
@@ -13,10 +14,15 @@ Template Explosion(float size = 1);
 Template VehicleExplosion(Color paint);
 /// A prop's end: pieces of that colour and a puff of dust; `size` is about the prop's, in metres.
 Template Debris(Color color, float size = 1);
-Template Smoke(float size = 1);
-/// Fly along the copy's forward axis.
+/// A bullet landing on something hard, which faces along the copy's forward axis.
 Template Sparks();
-/// Points along the copy's forward axis; `size` 1 suits a rifle. Silent, since each gun has a voice of its own.
-Template MuzzleFlash(float size = 1);
+/// A blow, or with `shot` a bullet, landing on somebody.
+Template BodyHit(bool shot);
+/// Kicked up by a foot. Silent.
+Template Dust();
+/// On the surface of the water.
+Template Splash();
+/// A heavy gun's flash along the copy's forward axis, with its smoke and its report.
+Template CannonBlast(const AudioClip& report, float size);
 
 }  // namespace halvex::effects

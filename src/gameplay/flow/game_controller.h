@@ -30,8 +30,8 @@ class GameController : public Component {
 public:
     static inline Ref<GameController> Instance;
 
-    GameMode currentGameMode =
-        GameMode::Simple;                   ///< The scene's value counts only when play did not start from the menu.
+    /// The scene's value counts only when play did not start from the menu.
+    GameMode currentGameMode = GameMode::Simple;
     float distanceToDestroyVehicles = 100;  ///< Metres from the player beyond which an unseen vehicle goes.
     Ref<Text> adTimerText;
     Ref<Text> powerUpCountText;
@@ -91,7 +91,8 @@ private:
     void OnDestroy() override;
 
     void SetUpMode();
-    void OpenCheatPanel();
+    void UnlockCheatPanel();
+    void EndSlowMotion() const;
     Sequence ShowAD();
     Sequence DeadDelay();
     Sequence LoadScene(std::string sceneName);

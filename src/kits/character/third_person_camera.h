@@ -1,10 +1,77 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/render/camera.h"
 #include "engine/scene/component.h"
 
 namespace halvex {
 
-/// Follows a character over its shoulder.
-class ThirdPersonCamera : public Component {};
+struct Damage;
+class ThirdPersonController;
+class Tremor;
+
+/// How a camera frames its character.
+struct Framing {
+    float fieldOfView = 58;  ///< Degrees.
+    float distance = 3.7f;   ///< Metres behind the head.
+    float side = 0.55f;      ///< Metres to its right.
+    float height = 1.7f;     ///< Metres above the feet.
+};
+
+/// Follows a character over its shoulder and stays out of walls. Its object carries the `Camera`.
+class ThirdPersonCamera : public Component {
+public:
+    Ref<ThirdPersonController> target;
+    LayerMask obstacles = kAllLayers;
+    Framing framing;
+    float restPitch = 7;      ///< Degrees, positive down.
+    float minPitch = -55;     ///< Degrees.
+    float maxPitch = 60;      ///< Degrees.
+    float swingRate = 7;      ///< Degrees that it swings round for each metre that the character runs across the view.
+    float swingDelay = 1.2f;  ///< Seconds after the last look or shot until it does.
+
+    /// Turns right and down by degrees, and by fewer while it is zoomed in.
+    void Look(const Vec2& degrees);
+    /// Eases to a closer framing; with null, back to its own.
+    void Zoom(const Framing* closer) { zoom = closer ? std::optional(*closer) : std::nullopt; }
+    /// A recoil, in degrees upwards, that settles again.
+    void Kick(float degrees);
+    /// From 0 to 1.
+    void Shake(float strength) { shake = Clamp01(shake + strength); }
+    /// Straight behind the character, at once.
+    void Snap();
+
+    float ViewYaw() const { return yaw; }
+    float ViewPitch() const { return pitch - kick; }
+    /// Through the middle of the view, without the shaking.
+    ViewRay AimRay() const { return {Object().Position(), Euler(ViewPitch(), yaw, 0) * kForward}; }
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { snapDue = true; }
+    void OnStart() override { Snap(); }
+    void OnLateUpdate() override;
+
+    void OnTremor(const Tremor& tremor);
+    void OnTargetDamaged(const Damage& damage);
+    void Drift(float seconds);
+    void Place(float seconds);
+    Framing WantedFraming() const;
+    /// How far the camera can go from there in that direction, up to `distance`.
+    float Clearance(const Vec3& from, const Vec3& direction, float distance) const;
+
+    std::optional<Framing> zoom;
+    Framing current;
+    Vec3 feet = kZero;  ///< The character's, smoothed.
+    float yaw = 0;
+    float pitch = 0;
+    float kick = 0;
+    float shake = 0;
+    float boom = 0;  ///< Metres behind the shoulder, as far as walls allow.
+    double lastLook = 0;
+    bool snapDue = true;
+    bool mourning = false;
+};
 
 }  // namespace halvex

@@ -12,18 +12,15 @@ namespace halvex {
 /// Marks the top object of a template whose copies are used again instead of being destroyed.
 class PoolMember : public Component {
 public:
-    float lifeTime = 0;  ///< Seconds from each activation until it returns by itself; 0 for never.
+    float lifeTime = 0;   ///< Seconds from each activation until it returns by itself; 0 for never.
+    bool pooled = false;  ///< Set by the pool that keeps it.
 
-    /// Hides it until the pool needs it again. A copy that no pool made is destroyed.
+    /// Hides it until the pool needs it again. A copy that no pool keeps is destroyed.
     void ReturnToPool();
 
 private:
-    friend class PoolManager;
-
     void OnEnable() override;
     void OnDisable() override;
-
-    bool pooled = false;
 };
 
 /// The scene's pool of shots and effects. It tells templates apart by name.

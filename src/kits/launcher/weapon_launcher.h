@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "kits/combat/targeting.h"
 
 namespace halvex {
 
@@ -14,7 +15,11 @@ public:
     Template muzzleEffect;
     Ref<SceneObject> owner;   ///< The vehicle's top object.
     float reloadTime = 0.5f;  ///< Seconds from one shot to the next.
-    float recoil = 0;         ///< Newton seconds that a shot pushes the owner's body back by.
+    TargetLayers layers;
+    float dip = 0;           ///< Degrees below that axis at which it fires.
+    float assistAngle = 0;   ///< Degrees by which it bends a shot towards one of the layers' figures.
+    float barrelLength = 0;  ///< Metres behind its object.
+    float recoil = 0;        ///< Newton seconds that a shot pushes the owner's body back by.
 
     /// Fires once, unless it is still reloading.
     void Shoot();

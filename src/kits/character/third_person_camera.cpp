@@ -1,0 +1,126 @@
+#include "kits/character/third_person_camera.h"
+
+#include <algorithm>
+
+#include "engine/physics/physics.h"
+#include "kits/character/third_person_controller.h"
+#include "kits/combat/health_controller.h"
+#include "kits/combat/tremor.h"
+
+namespace halvex {
+namespace {
+
+constexpr float kLensRadius = 0.22f;  ///< Metres kept from walls; it holds the corners of the near plane.
+constexpr Framing kDeathFraming{.fieldOfView = 50, .distance = 5, .side = 0, .height = 0.9f};
+
+Framing Blend(const Framing& from, const Framing& to, float fraction) {
+    return {Lerp(from.fieldOfView, to.fieldOfView, fraction), Lerp(from.distance, to.distance, fraction),
+            Lerp(from.side, to.side, fraction), Lerp(from.height, to.height, fraction)};
+}
+
+Quat Wobble(float strength) {
+    const auto time = static_cast<float>(std::fmod(Time::Now(), 100.0) * 22);
+    const auto noise = [time](float row) { return PerlinNoise(time, row) * 2 - 1; };
+    return Euler(Vec3{noise(0.5f), noise(7.5f), noise(13.5f)} * (5 * strength * strength));
+}
+
+}  // namespace
+
+void ThirdPersonCamera::Look(const Vec2& degrees) {
+    if (degrees == Vec2{0, 0}) return;
+    const float scale = zoom ? current.fieldOfView / framing.fieldOfView : 1;
+    yaw = DeltaAngle(0, yaw + degrees.x * scale);
+    pitch = Clamp(pitch + degrees.y * scale, minPitch, maxPitch);
+    lastLook = Time::Now();
+}
+
+void ThirdPersonCamera::Kick(float degrees) {
+    kick += degrees;
+    lastLook = Time::Now();
+}
+
+void ThirdPersonCamera::Snap() {
+    snapDue = false;
+    yaw = target->Heading();
+    pitch = restPitch;
+    kick = shake = 0;
+    feet = target->Object().Position();
+    current = WantedFraming();
+    boom = current.distance;
+    Place(0);
+}
+
+void ThirdPersonCamera::OnCreate() {
+    Tremor::started.Subscribe(this, &ThirdPersonCamera::OnTremor);
+    target->onTeleported.Subscribe(this, &ThirdPersonCamera::Snap);
+    HealthController& health = *target->GetComponent<HealthController>();
+    health.onDamaged.Subscribe(this, &ThirdPersonCamera::OnTargetDamaged);
+    health.onDead.Subscribe(this, [this] { mourning = true; });
+}
+
+void ThirdPersonCamera::OnTremor(const Tremor& tremor) {
+    Shake(tremor.StrengthAt(feet));
+}
+
+void ThirdPersonCamera::OnTargetDamaged(const Damage& damage) {
+    Shake(0.4f + static_cast<float>(damage.damageValue) / 100);
+}
+
+void ThirdPersonCamera::OnLateUpdate() {
+    if (snapDue) Snap();
+    const float seconds = Time::Delta();
+    Drift(seconds);
+    kick *= 1 - Approach(9, seconds);
+    shake = MoveTowards(shake, 0, 1.8f * seconds);
+    current = Blend(current, WantedFraming(), Approach(mourning ? 3.0f : 13.0f, seconds));
+
+    // Height follows more softly than the rest, which takes the jolt out of jumps and ramps.
+    const Vec3 gap = target->Object().Position() - feet;
+    feet +=
+        Flat(gap) * Approach(zoom ? 40.0f : 22.0f, seconds) + kUp * (gap.y * Approach(zoom ? 40.0f : 11.0f, seconds));
+    Place(seconds);
+}
+
+void ThirdPersonCamera::Drift(float seconds) {
+    if (mourning) {
+        yaw += 30 * seconds;
+        pitch = Lerp(pitch, 38.0f, Approach(2, seconds));
+    } else if (!zoom && Time::Now() > lastLook + swingDelay) {
+        const Vec3 travel = target->Velocity() * seconds;
+        yaw += glm::dot(travel, Yaw(yaw) * kRight) * swingRate;
+        pitch = Lerp(pitch, restPitch, Approach(0.15f, Length(travel)));
+    }
+}
+
+Framing ThirdPersonCamera::WantedFraming() const {
+    if (mourning) return kDeathFraming;
+    if (zoom) return *zoom;
+    Framing wanted = framing;
+    wanted.fieldOfView += 12 * InverseLerp(5, 14, Length(target->Velocity()));
+    return wanted;
+}
+
+float ThirdPersonCamera::Clearance(const Vec3& from, const Vec3& direction, float distance) const {
+    if (distance < 1e-3f) return 0;
+    const auto hit =
+        Physics::SphereCast(from, kLensRadius, direction, distance, {.layers = obstacles, .ignore = &target->Object()});
+    return hit ? std::max(hit->distance - 0.01f, 0.0f) : distance;
+}
+
+void ThirdPersonCamera::Place(float seconds) {
+    // Two sweeps that start inside the character, where no wall can be: out to the shoulder, and back from there.
+    const Quat view = Euler(ViewPitch(), yaw, 0);
+    const Vec3 chest = target->Object().Position() + kUp * std::min(current.height, 1.4f);
+    const Vec3 outwards = feet + kUp * current.height + view * kRight * current.side - chest;
+    const Vec3 shoulder = chest + Normalized(outwards) * Clearance(chest, outwards, Length(outwards));
+
+    const Vec3 back = view * -kForward;
+    const float room = Clearance(shoulder, back, current.distance);
+    boom = std::min(room, Lerp(boom, room, Approach(6, seconds)));
+
+    const float steadiness = current.fieldOfView / framing.fieldOfView;
+    Object().SetPose({shoulder + back * boom, view * Wobble(shake * std::sqrt(steadiness))});
+    GetComponent<Camera>()->fieldOfView = current.fieldOfView;
+}
+
+}  // namespace halvex
