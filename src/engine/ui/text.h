@@ -21,7 +21,7 @@ struct TextStyle {
     Color shadow = kClear;  ///< Drawn a little below, for text over the city.
 };
 
-/// A label. Its text is UTF-8 and may hold line breaks.
+/// A label. Its text is UTF-8, and may hold line breaks and the tags <b> and <color=Red> with their closing forms.
 class Text : public Component {
 public:
     std::string text;
