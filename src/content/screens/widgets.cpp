@@ -70,7 +70,11 @@ void AddKeyHint(SceneObject& control, std::string keyName) {
     const Vec2 size{12 + 8 * static_cast<float>(keyName.size()), 18};
     SceneObject& cap = ui::AddBox(control, "KeyHint", ui::Around(ui::kBottom, {0, 0}, size), kCap).Object();
     ui::AddText(cap, "Label", ui::Fill(), std::move(keyName), {.size = 12, .color = palette::kInk});
-    cap.AddComponent<KeyboardOnly>().element = cap.GetComponent<Element>();
+    ShowWithKeyboardOnly(cap);
+}
+
+void ShowWithKeyboardOnly(SceneObject& element) {
+    element.AddComponent<KeyboardOnly>().element = element.GetComponent<Element>();
 }
 
 Dialog AddDialog(SceneObject& parent, std::string name, std::string title, Vec2 size) {

@@ -25,6 +25,8 @@ Image& AddFaceIcon(SceneObject& control, const Sprite& icon, Color color = theme
 SceneObject& AddAdBadge(SceneObject& control, const Place& place = ui::Around(ui::kTopRight, {-12, 4}, {52, 24}));
 /// Names a control's key on its lower edge, unless the player uses a touch screen.
 void AddKeyHint(SceneObject& control, std::string keyName);
+/// Hides an element while the player uses a touch screen.
+void ShowWithKeyboardOnly(SceneObject& element);
 
 struct Dialog {
     SceneObject& root;  ///< Dims and shields the whole screen; switch this on and off.

@@ -11,7 +11,7 @@ namespace halvex {
 /// one only shields what lies below it.
 class Control : public Component {
 public:
-    /// While the control could be touched, pressing this key is a tap on it.
+    /// While the control could be touched, this key is a finger on its middle.
     Key shortcut = Key::None;
 
     bool IsPressed() const { return pressed; }

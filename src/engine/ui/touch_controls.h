@@ -44,7 +44,9 @@ private:
 /// Turns the view as a finger slides over it. While one is uncovered, the mouse may be given over to looking.
 class LookArea : public Control {
 public:
-    float sensitivity = 0.22f;  ///< Degrees for each unit.
+    static constexpr float kUsualSensitivity = 0.22f;
+
+    float sensitivity = kUsualSensitivity;  ///< Degrees for each unit.
 
 private:
     void OnPress(Vec2 position) override { last = position; }

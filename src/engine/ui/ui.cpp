@@ -11,7 +11,7 @@ namespace {
 
 constexpr Vec2 kSmallestScreen{1280, 720};
 constexpr int kTapFinger = -2;
-constexpr int kShortcutFinger = -3;
+constexpr int kShortcutFinger = -3;  ///< Less the key's number.
 
 struct PlacedControl {
     Ref<Control> control;
@@ -111,8 +111,8 @@ void Ui::Update() {
         if (!grip.control || !grip.control->IsRunning()) Release(grip.finger, false);
     }
     for (const Touch& touch : Input::Touches()) Handle(touch);
-    for (const Grip& grip : grips) Hold(grip);
     RunShortcuts();
+    for (const Grip& grip : grips) Hold(grip);
 }
 
 void Ui::ReleaseAll() {
@@ -161,11 +161,14 @@ void Ui::Hold(const Grip& grip) {
 void Ui::RunShortcuts() {
     for (int index = 1; index < static_cast<int>(Key::Count); ++index) {
         const auto key = static_cast<Key>(index);
+        const int finger = kShortcutFinger - index;
+        if (!Input::IsHeld(key)) Release(finger, false);
         if (!Input::WasPressed(key)) continue;
         for (const Ref<Control>& control : ReachableControls()) {
             if (control->shortcut != key) continue;
-            Press(kShortcutFinger, *control, RectOf(control->Object()).Centre());
-            Release(kShortcutFinger, true);
+            Press(finger, *control, RectOf(control->Object()).Centre());
+            // Clicks come in the order of typing, even when one key goes down before the last is up.
+            if (dynamic_cast<Button*>(control.Get())) Release(finger, true);
             break;
         }
     }
