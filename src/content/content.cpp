@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/scenes/main_menu_scene.h"
 #include "engine/scene/scenes.h"
 
 namespace halvex {
@@ -7,7 +8,7 @@ namespace halvex {
 void RegisterContent([[maybe_unused]] const std::string& firstScene) {
     Scenes::Register("Boot", [firstScene] { Scenes::Load(firstScene); });
 
-    Scenes::Register("MainMenu", [] {});
+    Scenes::Register("MainMenu", BuildMainMenuScene);
 
     Scenes::Register("GamePlay", [] {});
 }

@@ -20,6 +20,7 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/tweener.h"
 #include "engine/scene/world.h"
+#include "engine/ui/drawing/ui_renderer.h"
 #include "engine/ui/ui.h"
 
 namespace halvex {
@@ -42,6 +43,7 @@ struct Engine::Systems : Tracked {
           preferences(options.userFolder / "preferences.json"),
           device(options.interactive),
           window({options.interactive, {options.width, options.height}, options.fullscreen}) {
+        ui.SetWindowSize(window.PixelSize());
         application.pauseChanged.Subscribe(this, &Systems::OnPauseChanged);
         if (options.interactive) audio.OpenSoundCard();
     }
@@ -63,6 +65,7 @@ struct Engine::Systems : Tracked {
     Window window;
     Stage stage;
     std::optional<Renderer> renderer;  ///< Made for the first frame that is drawn.
+    UiRenderer uiRenderer;
     AudioSystem audio;
 
     ManagedHeap heap;
@@ -140,6 +143,7 @@ void Engine::Systems::Present() {
 void Engine::Systems::Draw(GLuint target) {
     if (!renderer) renderer.emplace();
     renderer->Draw(target, window.PixelSize());
+    uiRenderer.Draw();
 }
 
 void Engine::Systems::Show() {
