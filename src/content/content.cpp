@@ -1,5 +1,8 @@
 #include "content/content.h"
 
+#include "content/layers.h"
+#include "content/models/vehicles/vehicles.h"
+#include "content/scenes/gameplay_scene.h"
 #include "content/scenes/main_menu_scene.h"
 #include "engine/scene/scenes.h"
 
@@ -10,7 +13,9 @@ void RegisterContent([[maybe_unused]] const std::string& firstScene) {
 
     Scenes::Register("MainMenu", BuildMainMenuScene);
 
-    Scenes::Register("GamePlay", [] {});
+    layers::Install();
+    RegisterCheatVehicles();
+    Scenes::Register("GamePlay", BuildGameplayScene);
 }
 
 }  // namespace halvex

@@ -1,0 +1,90 @@
+#include "content/scenes/gameplay_scene.h"
+
+#include "content/city/sites.h"
+#include "content/layers.h"
+#include "content/models/player.h"
+#include "content/models/vehicles/vehicles.h"
+#include "content/palette.h"
+#include "content/scenes/zombie_mode.h"
+#include "content/traffic/traffic.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "gameplay/flow/game_controller.h"
+#include "gameplay/vehicles/vehicle_interaction.h"
+#include "kits/car/car_camera.h"
+#include "kits/combat/health_controller.h"
+#include "kits/helicopter/helicopter_controller.h"
+#include "kits/launcher/pool.h"
+#include "kits/motorbike/motorbike_controller.h"
+
+namespace halvex {
+namespace {
+
+// TODO: goes when the city is there.
+void AddBareGround() {
+    SceneObject& ground = SceneObject::Create("Ground");
+    ground.layer = layers::kGround;
+    ground.AddComponent<Collider>(
+        MeshShape({{{-450, 0, -450}, {-450, 0, 450}, {450, 0, 450}, {450, 0, -450}}, {0, 1, 2, 0, 2, 3}}));
+    MeshBuilder b;
+    b.Tile(kZero, {900, 900}, palette::kConcrete);
+    AddMesh(ground, b.Build()).castsShadow = false;
+}
+
+// TODO: goes when the HUD is there.
+void AddBareHud(GameController& game) {
+    SceneObject& hud = SceneObject::Create("Hud");
+    for (Ref<SceneObject>* field : {&game.adTimerPanel, &game.enterBtn, &game.loadingPanel, &game.cheatBtn,
+                                    &game.cheatPanel, &game.cheatPanelImmersive, &game.characterHudCanvas,
+                                    &game.carHudCanvas, &game.tankUiBtns, &game.HeliUI, &game.bikeUI}) {
+        *field = hud.AddChild("Panel");
+        (*field)->AddChild("Badge");
+    }
+    game.adTimerText = game.powerUpCountText = hud.AddComponent<Text>();
+    game.loadingFillBar = hud.AddComponent<Image>();
+}
+
+void HandToController(const PlayerRig& player, GameController& game) {
+    game.vehicleInteraction = player.object->GetComponent<VehicleInteraction>();
+    game.characterCamera = player.camera;
+    game.stuntSpawnPoint = sites::kStuntStart.ToPose();
+    player.object->GetComponent<HealthController>()->onDead.Subscribe(&game, &GameController::Dead);
+}
+
+void AddVehicles(GameController& game) {
+    game.SimpleModeCars = AddParkedVehicles();
+    game.StuntModeCars = AddStuntVehicles();
+    game.carCamera = AddCarCamera().GetComponent<CarCamera>();
+    game.bikeCamera = AddBikeCamera().GetComponent<MotorbikeCamera>();
+    game.heliCamera = AddHelicopterCamera().GetComponent<HelicopterCamera>();
+}
+
+}  // namespace
+
+void BuildGameplayScene() {
+    // The controller comes to life first: it chooses what else does, and the others look it up as they wake.
+    auto& game = SceneObject::Create("GameController").AddComponent<GameController>();
+    SceneObject::Create("Pool").AddComponent<PoolManager>();
+
+    AddBareGround();
+
+    const PlayerRig player = AddPlayer(sites::kPlayerStart.ToPose());
+    HandToController(player, game);
+
+    AddVehicles(game);
+
+    // TODO: pedestrians and traffic, into `simpleModeElements`
+
+    // TODO: AddZombies, into `zombieModeElements`
+    game.zombieManager = SceneObject::Create("Zombies").AddComponent<ZombieManager>();
+    game.zombieManager->Object().SetActive(false);
+
+    // TODO: the harbour's craft
+
+    AddBareHud(game);
+}
+
+}  // namespace halvex
