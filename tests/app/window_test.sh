@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# window_test.sh GAME: run under xvfb-run. The real window must take a real click and a real key, and quit cleanly.
+set -euo pipefail
+folder=$(mktemp -d)
+echo '{"ads": {"fill": false}}' >"$folder/config.json"
+"$1" --data-dir "$folder" --size 640x360 >"$folder/log" 2>&1 &
+game=$!
+trap 'kill -9 $game 2>/dev/null || true; rm -rf "$folder"' EXIT
+
+# Repeats an action until the log shows what it should lead to.
+until_logged() {
+    for _ in $(seq 240); do
+        grep -q "$1" "$folder/log" && return
+        "${@:2}"
+        sleep 0.5
+    done
+    echo "The log never showed $1:" && cat "$folder/log" && exit 1
+}
+
+window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Halvex City')
+until_logged Play_btn_clk xdotool mousemove --window "$window" "$PLAY_X" "$PLAY_Y" click 1
+until_logged Hand_Gun_Selected xdotool key 2
+kill -TERM $game
+wait $game
+if grep '^error' "$folder/log"; then exit 1; fi
