@@ -134,7 +134,17 @@ void Window::Present() {
 }
 
 void Window::OpenUrl(std::string_view address) {
-    if (SDL_OpenURL(std::string(address).c_str()) != 0) Log::Warning("{} cannot be opened: {}", address, SDL_GetError());
+    if (SDL_OpenURL(std::string(address).c_str()) != 0)
+        Log::Warning("{} cannot be opened: {}", address, SDL_GetError());
 }
 
 }  // namespace halvex
+
+#ifdef __SANITIZE_ADDRESS__
+
+// Mesa keeps memory in its drivers' static fields. Once SDL unloads a driver, the leak checker would see that as lost.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+
+#endif
