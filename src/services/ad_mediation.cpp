@@ -8,7 +8,7 @@ std::string_view NameOf(AdFormat format) {
 }
 
 std::string_view NameOf(AdErrorCode code) {
-    constexpr std::array kNames{"NoFill", "NoNetwork", "NotCreated", "NotReady", "AlreadyShowing", "DisplayFailed"};
+    constexpr std::array kNames{"NoFill", "NoNetwork", "InvalidUnit", "NotReady", "AlreadyShowing", "DisplayFailed"};
     return kNames.at(static_cast<std::size_t>(code));
 }
 

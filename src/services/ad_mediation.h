@@ -25,7 +25,7 @@ enum class AdPosition {
     BottomRight,
 };
 
-enum class AdErrorCode { NoFill, NoNetwork, NotCreated, NotReady, AlreadyShowing, DisplayFailed };
+enum class AdErrorCode { NoFill, NoNetwork, InvalidUnit, NotReady, AlreadyShowing, DisplayFailed };
 
 /// "banner", "mrec", "interstitial", "rewarded" or "app-open".
 std::string_view NameOf(AdFormat format);

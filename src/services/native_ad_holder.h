@@ -9,9 +9,8 @@ namespace halvex {
 /// other until it is armed again.
 class NativeAdHolder : public Component {
 public:
-    Ref<SceneObject> face;       ///< The middle of the picture, which is seen from this object's +z side.
-    Vec2 size{8, 4};             ///< Metres.
-    bool fetchOnEnable = false;  ///< For a board that nobody walks up to.
+    Ref<SceneObject> face;  ///< The middle of the picture, which is seen from this object's +z side.
+    Vec2 size{8, 4};        ///< Metres.
 
     Event<> loaded;
     Event<NativeAdHolder&> impression;
@@ -20,8 +19,8 @@ public:
     void ResetTriggerByColliderAdFetchCondition() { armed = true; }
 
 private:
-    void OnEnable() override;
     void OnTriggerEnter(Collider& other) override;
+    static bool IsViewer(SceneObject& visitor);
     void Fetch();
     void OnFetched(const NativeAd* ad);
 

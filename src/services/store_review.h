@@ -7,9 +7,7 @@ namespace halvex {
 enum class ReviewError { None, StoreUnreachable };
 
 /// The store's permission to show its review once.
-struct ReviewInfo {
-    int ticket = 0;
-};
+struct ReviewInfo {};
 
 /// Work of the store that ends in a later frame.
 struct ReviewOperation {

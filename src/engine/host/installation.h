@@ -6,6 +6,8 @@
 /// What was settled when the game was built.
 namespace halvex::Installation {
 
+inline constexpr std::string_view kProductName = "Halvex City";
+
 std::string_view Version();
 /// The folder of the files that ship with the game.
 std::filesystem::path DataFolder();
