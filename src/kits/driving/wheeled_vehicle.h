@@ -62,8 +62,14 @@ private:
     void OnCollisionEnter(const Collision& collision) override;
     void WorkPedals(const DriverInput& input, bool driven);
     void Steer(const DriverInput& input);
+    /// Sets the wheels' angles, and gives the radians a second that they ask for.
+    float TurnWheels();
+    void HoldCourse(float yawRate, float slip);
     void StayUpright();
-    void RecoverIfStranded();
+    void RecoverIfStranded(const DriverInput& input);
+    void TurnWheelModels();
+    void SoundEngine(bool running);
+    void ShowSkid();
 
     Ref<Rigidbody> body;
     Ref<Wheels> chassis;
@@ -79,6 +85,7 @@ private:
     float revs = 0;      ///< From 0, idling, to 1.
     double lastCrash = -1;
     bool skidding = false;
+    bool singleTrack = false;
 };
 
 }  // namespace halvex

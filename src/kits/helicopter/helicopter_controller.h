@@ -38,6 +38,7 @@ private:
     void OnUpdate() override;
     void MeasureAltitude();
     void Fly(const DriverInput& input);
+    void Glide();
     void HoldAttitude(float pitch, float roll, float yawRate);
 
     Ref<Rigidbody> body;

@@ -132,8 +132,6 @@ void DynamicBody::TakeChanges() {
     }
     if (std::exchange(motion.woken, false) || teleported) bullet.activate();
 
-    bullet.setCcdMotionThreshold(body.continuous ? thickness : 0);
-    bullet.setCcdSweptSphereRadius(thickness * 0.8f);
     bullet.setLinearVelocity(ToBullet(body.velocity));
     bullet.setAngularVelocity(ToBullet(body.angularVelocity));
 }
@@ -155,12 +153,24 @@ void DynamicBody::Accelerate() {
     RememberVelocity();
 }
 
+// Bullet's own sweep passes over compound shapes. The body keeps its velocity, for the next step's contact to take.
+void DynamicBody::StopShortOfTunnelling() {
+    const Vec3 from = motion.pose.position + motion.pose.rotation * centreOfMass;
+    const Vec3 move = FromBullet(bullet.getCenterOfMassPosition()) - from;
+    if (Length(move) < thickness) return;
+    const QueryFilter filter{.layers = layersMet, .ignore = &motion.body.Object()};
+    const std::optional<RayHit> hit = Physics::SphereCast(from, thickness * 0.8f, move, Length(move), filter);
+    if (!hit || hit->distance == 0 || !Obstacle::IsOne(ColliderSet::Get()[ColliderSet::IdOf(*hit->collider)])) return;
+    bullet.getWorldTransform().setOrigin(ToBullet(from + Normalized(move) * hit->distance));
+}
+
 void DynamicBody::WriteBack() {
     Rigidbody& body = motion.body;
     body.velocity = Capped(FromBullet(bullet.getLinearVelocity()), Rigidbody::kMaxSpeed);
     body.angularVelocity = Capped(FromBullet(bullet.getAngularVelocity()), Rigidbody::kMaxAngularSpeed);
     // A sleeper is written only to undo the move of a body above it.
     if (!IsAwake() && IsSame(body.Object().WorldPose(), motion.pose)) return;
+    if (body.continuous) StopShortOfTunnelling();
     const Pose solved = FromBullet(bullet.getWorldTransform());
     const Quat rotation = locks == Locks::Rotation ? motion.pose.rotation : solved.rotation;
     motion.MoveTo({solved.position - rotation * centreOfMass, rotation});

@@ -65,6 +65,7 @@ private:
 
     void Rebuild();
     void FollowSolids();
+    void StopShortOfTunnelling();
     btTransform PlaceOf(const Solid& solid) const;
 
     Motion& motion;

@@ -31,7 +31,6 @@ struct PairFilter : btOverlapFilterCallback {
 /// Bullet would work out the velocities of kinematic bodies from their poses, and so take a teleport for a blow.
 struct DrivenWorld : btDiscreteDynamicsWorld {
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
-    using btDiscreteDynamicsWorld::releasePredictiveContacts;
     void saveKinematicState(btScalar) override {}
 };
 
@@ -177,8 +176,6 @@ void Dynamics::Admit(btRigidBody& body, LayerMask layers, LayerMask layersMet) {
 
 void Dynamics::Withdraw(btRigidBody& body) {
     if (!body.isInWorld()) return;
-    // The manifolds of a sweep ahead outlive their step, and Bullet does not drop them with their bodies.
-    world->bullet.releasePredictiveContacts();
     WakeThoseOn(body);
     world->bullet.removeRigidBody(&body);
 }

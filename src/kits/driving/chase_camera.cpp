@@ -1,0 +1,52 @@
+#include "kits/driving/chase_camera.h"
+
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+
+namespace halvex {
+namespace {
+
+constexpr float kClearance = 0.45f;  ///< Metres from a wall: more than the corners of the near plane reach.
+constexpr float kHeightRate = 9;     ///< Per second, as are the next two.
+constexpr float kRushRate = 2.5f;
+constexpr float kBackOutRate = 3;
+constexpr float kMostHeightLag = 0.9f;  ///< Metres.
+
+}  // namespace
+
+// Halfway between the nose and the way that it is going, so that a drift is seen from the side.
+float ChaseCamera::WantedYaw(const Vec3& velocity) const {
+    const Vec3 nose = Flat(target->Forward());
+    if (Length(nose) < 0.3f) return yaw;
+    const float ahead = InverseLerp(3, 12, glm::dot(velocity, Normalized(nose)));
+    return YawOf(Normalized(nose) + Normalized(Flat(velocity)) * ahead);
+}
+
+void ChaseCamera::OnLateUpdate() {
+    if (!target) return;
+    const bool cut = std::exchange(followed, target) != target;
+    const auto ease = [cut](float rate) { return cut ? 1 : Approach(rate, Time::Delta()); };
+    const Ref<Rigidbody> body = target->GetComponent<Rigidbody>();
+    const Vec3 velocity = body ? body->Velocity() : kZero;
+
+    Vec3 focus = target->Position() + kUp * focusHeight;
+    height = Clamp(Lerp(height, focus.y, ease(kHeightRate)), focus.y - kMostHeightLag, focus.y + kMostHeightLag);
+    focus.y = height;
+    yaw = DeltaAngle(0, yaw + DeltaAngle(yaw, WantedYaw(velocity)) * ease(swingRate));
+    rush = Lerp(rush, Clamp01(Length(velocity) / fullSpeed), ease(kRushRate));
+
+    // It ducks in front of a wall at once, and backs out at leisure.
+    const Vec3 arm = Yaw(yaw) * Vec3{offset.x, offset.y, -offset.z};
+    const std::optional<RayHit> wall =
+        Physics::SphereCast(focus, kClearance, arm, Length(arm), {.layers = obstacles, .ignore = target.Get()});
+    const float clear = wall ? wall->distance / Length(arm) : 1;
+    reach = std::min(clear, Lerp(reach, clear, ease(kBackOutRate)));
+
+    const float lookDown = std::atan2(offset.y, offset.z) * kRadToDeg + pitch;
+    Object().SetPose({focus + arm * reach, Euler(lookDown, yaw, 0)});
+    if (const Ref<Camera> camera = Object().GetComponentInChildren<Camera>()) {
+        camera->fieldOfView = fieldOfView + speedWidening * rush;
+    }
+}
+
+}  // namespace halvex
