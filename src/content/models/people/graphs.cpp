@@ -112,10 +112,15 @@ AnimatorDesign PlayerDesign() {
         StanceClip([](const ClipMoment& now) { return Stride(kJog, now.phase); }, kJog.seconds, kJog.speed);
     design.triggers.push_back(kDash);
     body.states.push_back({.name = kDashState, .clips = Only(DashClip()), .wholeBody = true, .machine = "OnFoot"});
+    body.states.push_back({.name = "Brace", .clips = Only(BraceClip()), .loops = true, .machine = "OnFoot"});
     body.states.push_back({.name = "Chase", .clips = Only(jog), .loops = true, .machine = "OnFoot"});
     body.transitions.insert(body.transitions.begin(), {{"OnFoot"}, kDashState, {{kDash}}, 0.08f});
     body.transitions.push_back({{kDashState}, kMoveState, {}, 0.2f, 1});
-    body.transitions.push_back({{kMoveState}, "Chase", {Is(kChase)}});
+    body.transitions.push_back({{kMoveState, "Brace"}, "Chase", {Is(kChase)}});
+    body.transitions.push_back({{kMoveState}, "Brace", {Is(kAiming), {kSpeed, Test::Below, 0.1f}}, 0.2f});
+    body.transitions.push_back({{"Brace"}, kMoveState, {IsNot(kAiming)}, 0.3f});
+    body.transitions.push_back({{"Brace"}, kMoveState, {{kSpeed, Test::Above, 0.2f}}});
+    body.transitions.push_back({{"Brace"}, "Air", {Is(kAirborne)}});
     body.transitions.push_back({{"Chase"}, kMoveState, {IsNot(kChase)}});
     AddRides(design);
     design.layers.push_back(WeaponLayer());

@@ -9,6 +9,8 @@ namespace halvex::human {
 
 /// Feet apart and fists up, bobbing.
 Stance Guard(float time = 0);
+/// The same footing, held still for a steady aim.
+Clip BraceClip();
 /// In the order and with the timing of `character_animation::kBlows`.
 std::vector<BlendPoint> BlowClips();
 /// Knocked back a step, and recovering into `rest`.

@@ -52,7 +52,7 @@ constexpr Stance kHook{.hips{0.02f, 0.88f, 0.13f},
                        .hipsTurn{3, 48, 0},
                        .chest{10, 68, -8},
                        .head{6, 12, 4},
-                       .leftArm{{-0.17f, 0.08f, 0.42f}, {1, 0, 0.4f}},
+                       .leftArm{{-0.04f, 0.07f, 0.45f}, {1, 0, 0.4f}},
                        .rightArm{{-0.02f, 0.03f, 0.22f}, {0.3f, -1, -0.3f}},
                        .leftLeg{kLeadLeg.foot, 18, -35},
                        .rightLeg = kRearLeg};
@@ -73,7 +73,7 @@ constexpr Stance kKick{.hips{-0.06f, 0.92f, 0.2f},
                        .leftArm{{-0.06f, 0, 0.3f}, {0.5f, -1, 0}},
                        .rightArm{{0.2f, -0.38f, -0.24f}, {0.5f, 0.3f, -1}},
                        .leftLeg{kLeadLeg.foot, 8, 25},
-                       .rightLeg{{0.02f, 1.0f, 1.16f}, -65, 0, {0, 1, 0.2f}}};
+                       .rightLeg{{0.02f, 0.98f, 1.24f}, -65, 0, {0, 1, 0.2f}}};
 
 /// A coil, a strike that snaps out, a moment at full stretch, and the way back.
 Clip BlowClip(const Blow& blow, const Stance& coil, const Stance& strike, const Stance& recovery) {
@@ -103,6 +103,13 @@ Stance Guard(float time) {
     stance.leftArm.wrist.y += 0.014f * Wave(time * 1.8f - 0.15f);
     stance.rightArm.wrist.y += 0.014f * Wave(time * 1.8f - 0.25f);
     return stance;
+}
+
+Clip BraceClip() {
+    Stance braced = kGuard;
+    braced.hips.y = 0.905f;
+    braced.rightLeg.pitch = 0;
+    return StillClip(braced);
 }
 
 std::vector<BlendPoint> BlowClips() {
@@ -160,14 +167,14 @@ Clip FallBackClip(const Stance& rest) {
 
 Clip CollapseClip(const Stance& rest) {
     constexpr Leg kKneeling{{0.12f, 0, -0.3f}, 75, 0, {0, -0.5f, 1}};
-    constexpr Stance kOnKnees{.hips{0, 0.5f, 0.1f},
+    constexpr Stance kOnKnees{.hips{0, 0.53f, 0.14f},
                               .hipsTurn{0, 6, 0},
                               .chest{4, 10, 6},
                               .head{-20, 10, 14},
                               .leftLeg = kKneeling,
                               .rightLeg = kKneeling};
-    constexpr Leg kTrailing{{0.16f, 0, -0.4f}, 125, -10, {0, -1, 0}};
-    constexpr Stance kProne{.hips{0, 0.14f, 0.46f},
+    constexpr Leg kTrailing{{0.16f, 0, -0.44f}, 110, -10, {0, -1, 0}};
+    constexpr Stance kProne{.hips{0, 0.14f, 0.56f},
                             .hipsTurn{88, 0, 0},
                             .chest{92, 0, 0},
                             .head{80, 0, -15},
@@ -175,11 +182,15 @@ Clip CollapseClip(const Stance& rest) {
                             .rightArm{{0.2f, -0.08f, -0.44f}, {1, 0.3f, 0}},
                             .leftLeg = kTrailing,
                             .rightLeg = kTrailing};
+    // The hips swing over the knees, above the straight way down.
+    Stance toppling = Mix(kOnKnees, kProne, 0.45f);
+    toppling.hips += Vec3{0, 0.07f, 0.08f};
     return KeyedClip({{0, rest},
                       {0.18f, Mix(rest, kReeling, 0.7f), Arrival::Snapping},
                       {0.55f, kOnKnees, Arrival::Falling},
-                      {0.75f, Mix(kOnKnees, kProne, 0.08f)},
-                      {1.15f, kProne, Arrival::Falling},
+                      {0.65f, kOnKnees},
+                      {1.02f, toppling, Arrival::Falling},
+                      {1.15f, kProne, Arrival::Steadily},
                       {1.25f, Mix(kProne, kOnKnees, 0.06f), Arrival::Snapping},
                       {1.4f, kProne, Arrival::Falling}});
 }

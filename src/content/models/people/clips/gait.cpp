@@ -88,8 +88,8 @@ Stance Idle(float time) {
     const float breath = Wave(time / 3.4f);
     const float weight = std::tanh(2 * Wave(time / 9));
     const float glance = Wave(time / 13);
-    Stance stance{.hips{0.022f * weight, 0.938f + 0.002f * breath, 0},
-                  .hipsTurn{0, 3 * weight, 2.5f * weight},
+    Stance stance{.hips{0.022f * weight, 0.944f + 0.001f * breath, 0},
+                  .hipsTurn{0, 3 * weight, 2 * weight},
                   .chest{-1 - breath, -2 * weight, -weight},
                   .head{1 + breath, 24 * glance * glance * glance, 0}};
     stance.leftArm.wrist.z += 0.008f * breath;

@@ -42,14 +42,13 @@ Stance Flailing(const ClipMoment& now) {
     return stance;
 }
 
-Clip Still(const Stance& stance) {
-    return StanceClip([stance](const ClipMoment&) { return stance; });
-}
-
 }  // namespace
 
 std::vector<BlendPoint> AirborneClips() {
-    return {{-12, StanceClip(Flailing)}, {-4.5f, Still(kDropping)}, {0, Still(kFloating)}, {3.5f, Still(kRising)}};
+    return {{-12, StanceClip(Flailing)},
+            {-4.5f, StillClip(kDropping)},
+            {0, StillClip(kFloating)},
+            {3.5f, StillClip(kRising)}};
 }
 
 Clip LandClip() {

@@ -27,6 +27,7 @@ void PlaceLeg(const Side& side, const Leg& leg, SkeletonPose& pose) {
 float Eased(Arrival arrival, float t) {
     switch (arrival) {
         case Arrival::Snapping: return 1 - (1 - t) * (1 - t) * (1 - t);
+        case Arrival::Steadily: return t;
         case Arrival::Falling: return t * t;
         default: return SmoothStep(t);
     }
@@ -73,7 +74,11 @@ Clip StanceClip(std::function<Stance(const ClipMoment&)> stanceAt, float seconds
         seconds, speed};
 }
 
-Clip KeyedClip(std::vector<Key> keys, float speed) {
+Clip StillClip(const Stance& stance) {
+    return StanceClip([stance](const ClipMoment&) { return stance; });
+}
+
+Clip KeyedClip(std::vector<Key> keys) {
     const float seconds = keys.back().time;
     const auto stanceAt = [keys = std::move(keys)](const ClipMoment& now) {
         const float time = now.phase * keys.back().time;
@@ -83,7 +88,7 @@ Clip KeyedClip(std::vector<Key> keys, float speed) {
         const Key& to = keys[next];
         return Mix(from.stance, to.stance, Eased(to.arrival, InverseLerp(from.time, to.time, time)));
     };
-    return StanceClip(stanceAt, seconds, speed);
+    return StanceClip(stanceAt, seconds);
 }
 
 }  // namespace halvex::human

@@ -25,7 +25,7 @@ struct Leg {
 /// A pose as an animator would set it up: where the hips, hands and feet are, with the joints left to follow. All of
 /// it is in the figure's space, the turns as (pitch, yaw, roll). The defaults stand at ease.
 struct Stance {
-    Vec3 hips{0, 0.94f, 0};
+    Vec3 hips{0, 0.945f, 0};
     Vec3 hipsTurn = kZero;
     Vec3 chest = kZero;
     Vec3 head = kZero;
@@ -47,7 +47,7 @@ void Assume(const Stance& stance, SkeletonPose& pose);
 void PlaceArm(const Side& side, const Arm& arm, SkeletonPose& pose);
 
 /// How a key is come to.
-enum class Arrival { Gently, Snapping, Falling };
+enum class Arrival { Gently, Steadily, Snapping, Falling };
 
 struct Key {
     float time = 0;  ///< Seconds.
@@ -56,7 +56,8 @@ struct Key {
 };
 
 /// Lasts until its last key.
-Clip KeyedClip(std::vector<Key> keys, float speed = 0);
+Clip KeyedClip(std::vector<Key> keys);
+Clip StillClip(const Stance& stance);
 /// A clip from a function that gives a stance for each moment.
 Clip StanceClip(std::function<Stance(const ClipMoment&)> stanceAt, float seconds = 1, float speed = 0);
 

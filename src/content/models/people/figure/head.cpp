@@ -25,7 +25,7 @@ Profile Skull(const Dress& dress) {
 
 void LivingFace(MeshBuilder& b, const Profile& skull, const Dress& dress) {
     const bool woman = dress.build == Build::Woman;
-    const float frown = dress.face == Face::Stern ? 0.007f : -0.002f;
+    const float frown = dress.face == Face::Stern ? 0.007f : 0;
     const float brow = woman ? 0.007f : 0.012f;
     const Color lips = woman ? Color::Hex(0xc2434e) : Mix(dress.skin.Shaded(0.5f), kWound, 0.4f);
     b.Mirrored([&] {
@@ -84,10 +84,10 @@ void Whiskers(MeshBuilder& b, const Profile& skull, const Dress& dress) {
 
 /// What every hair style begins with: a cap from the nape to the hairline.
 void Scalp(MeshBuilder& b, const Dress& dress) {
-    Profile hair{{1.652f, 0.113f, 0.113f, -0.1f, 0.68f}, {1.7f, 0.124f, 0.123f, -0.124f, 0.38f}};
+    Profile hair{{1.66f, 0.113f, 0.113f, -0.092f, 0.66f}, {1.708f, 0.122f, 0.123f, -0.122f, 0.34f}};
     if (dress.hat == Hat::None) {
         hair.push_back({1.772f, 0.113f, 0.108f, -0.115f, 0.1f});
-        hair.push_back({1.812f, 0.06f, 0.06f, -0.065f, 0.05f});
+        hair.push_back({1.812f, 0.07f, 0.065f, -0.07f, 0.05f});
     }
     Solid(b, hair, dress.hairColor);
 }

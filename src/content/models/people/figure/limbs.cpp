@@ -25,8 +25,8 @@ void Hand(MeshBuilder& b, const Dress& dress) {
 void Arm(MeshBuilder& b, const Side& side, const Dress& dress) {
     const float girth = dress.build == Build::Woman ? 0.82f : dress.build == Build::StoutMan ? 1.1f : 1;
     const auto place = b.Push(side.Mirror({kShoulder.x, 0, 0}), kUnturned, {side.sign * girth, 1, girth});
-    const Profile upper{Round(1.095f, 0.028f), Round(1.135f, 0.047f), Round(1.3f, 0.056f), Round(1.415f, 0.062f),
-                        Round(1.462f, 0.034f)};
+    const Profile upper{Round(1.095f, 0.028f), Round(1.135f, 0.047f), Round(1.3f, 0.057f), Round(1.4f, 0.06f),
+                        Round(1.442f, 0.028f)};
     const Profile lower{Round(0.875f, 0.033f), Round(1.06f, 0.048f), Round(1.135f, 0.046f), Round(1.165f, 0.026f)};
     const bool torn = dress.face == Face::Undead && side.sign > 0;
     const bool sleeved = HasLongSleeves(dress) && !torn;
@@ -51,7 +51,7 @@ void Shoe(MeshBuilder& b, const Dress& dress) {
     const Profile shoe{{0, 0.052f, 0.18f, -0.065f},
                        {0.045f, 0.054f, 0.18f, -0.068f},
                        {0.075f, 0.046f, 0.11f, -0.06f},
-                       {0.115f, 0.04f, 0.045f, -0.05f}};
+                       {0.105f, 0.034f, 0.04f, -0.042f}};
     Solid(b, shoe, dress.shoeColor);
     Band(b, Stretch(shoe, 0, 0.022f, 0.003f),
          dress.shoeColor == palette::kCream ? palette::kBrick : dress.shoeColor.Shaded(0.6f));
@@ -64,8 +64,8 @@ void Leg(MeshBuilder& b, const Side& side, const Dress& dress) {
     const bool trousered = dress.bottom == Bottom::Trousers && !torn;
     const float slim = trousered ? 0 : -0.009f;
     const Profile thigh{Round(0.445f, 0.036f + slim), Round(0.495f, 0.063f + slim), Round(0.76f, 0.082f + slim),
-                        Round(0.89f, 0.082f), Round(0.96f, 0.05f)};
-    const Profile shin{Round(0.085f, trousered ? 0.052f : 0.033f), Round(0.35f, 0.063f + slim, -0.008f),
+                        Round(0.89f, 0.078f), Round(0.945f, 0.04f)};
+    const Profile shin{Round(0.085f, trousered ? 0.056f : 0.033f), Round(0.35f, 0.063f + slim, -0.008f),
                        Round(0.49f, 0.062f + slim), Round(0.53f, 0.034f)};
 
     b.Bone(side.leg);
@@ -75,7 +75,7 @@ void Leg(MeshBuilder& b, const Side& side, const Dress& dress) {
         Tube(b, Stretch(thigh, thigh.front().y, 0.7f), dress.skin);
         // Each thigh carries its half of a skirt, so that no stride breaks through it.
         const Slice hem = dress.bottom == Bottom::Skirt ? Slice{0.57f, 0.135f, 0.125f, -0.135f} : Round(0.58f, 0.079f);
-        Tube(b, {hem, Round(0.88f, 0.088f), thigh.back()}, dress.bottomColor);
+        Tube(b, {hem, Round(0.88f, 0.083f), thigh.back()}, dress.bottomColor);
     }
     Tube(b.Bone(side.leg + 1), shin, trousered ? dress.bottomColor : dress.skin);
     Shoe(b.Bone(side.leg + 2), dress);

@@ -16,25 +16,25 @@ Profile Trunk(Build build) {
         case Build::Woman:
             return {{kHem, 0.15f, 0.095f, -0.105f},  {1.1f, 0.118f, 0.085f, -0.075f},
                     {1.22f, 0.135f, 0.1f, -0.085f},  {1.3f, 0.152f, 0.138f, -0.092f},
-                    {1.435f, 0.172f, 0.07f, -0.08f}, {kCollar, 0.06f, 0.042f, -0.052f}};
+                    {1.435f, 0.195f, 0.07f, -0.08f}, {kCollar, 0.06f, 0.042f, -0.052f}};
         case Build::StoutMan:
             return {{kHem, 0.185f, 0.15f, -0.12f},   {1.1f, 0.198f, 0.185f, -0.12f}, {1.22f, 0.192f, 0.17f, -0.12f},
-                    {1.33f, 0.19f, 0.138f, -0.122f}, {1.44f, 0.195f, 0.09f, -0.1f},  {kCollar, 0.08f, 0.055f, -0.066f}};
+                    {1.33f, 0.19f, 0.138f, -0.122f}, {1.44f, 0.215f, 0.09f, -0.1f},  {kCollar, 0.08f, 0.055f, -0.066f}};
         default:
             return {{kHem, 0.16f, 0.108f, -0.108f},   {1.1f, 0.15f, 0.105f, -0.095f},
                     {1.22f, 0.165f, 0.118f, -0.105f}, {1.33f, 0.185f, 0.125f, -0.115f},
-                    {1.44f, 0.195f, 0.085f, -0.095f}, {kCollar, 0.075f, 0.052f, -0.064f}};
+                    {1.44f, 0.212f, 0.085f, -0.095f}, {kCollar, 0.075f, 0.052f, -0.064f}};
     }
 }
 
 // It reaches up inside the top, so that no gap opens when the chest bends.
 void Pelvis(MeshBuilder& b, const Profile& trunk, const Dress& dress) {
-    const Slice hem = Stretch(trunk, kHem, 1, -0.008f).front();
-    const Slice inside = Stretch(trunk, 1.08f, 1.1f, -0.03f).front();
-    const float hips = dress.build == Build::StoutMan ? 0.185f : 0.168f;
+    const Slice hem = Stretch(trunk, kHem - 0.01f, 1, -0.012f).front();
+    const Slice inside{1.03f, 0.07f, 0.06f, -0.06f};
+    const float hips = dress.build == Build::StoutMan ? 0.185f : 0.162f;
     const Slice bottom =
-        dress.bottom == Bottom::Skirt ? Slice{0.8f, 0.2f, 0.12f, -0.135f} : Slice{0.81f, 0.1f, 0.05f, -0.06f};
-    Solid(b.Bone(kHips), {bottom, {0.895f, hips, hem.front * 0.92f, -0.118f}, hem, inside}, dress.bottomColor);
+        dress.bottom == Bottom::Skirt ? Slice{0.76f, 0.172f, 0.095f, -0.11f} : Slice{0.81f, 0.1f, 0.05f, -0.06f};
+    Solid(b.Bone(kHips), {bottom, {0.895f, hips, hem.front * 0.95f, -0.112f}, hem, inside}, dress.bottomColor);
 }
 
 void Neckline(MeshBuilder& b, const Profile& trunk, float depth, Color color, int layer = 2) {

@@ -1,0 +1,79 @@
+#include "content/models/people/zombie.h"
+
+#include "content/layers.h"
+#include "content/models/people/human.h"
+#include "content/sounds/sounds.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "gameplay/weapons/my_hit_box.h"
+#include "gameplay/zombies/zombie.h"
+#include "gameplay/zombies/zombie_voice.h"
+
+namespace halvex {
+namespace {
+
+static_assert(layers::kVehicle == Zombie::kVehicleLayer);
+
+constexpr float kRagDollSeconds = 8;
+
+// The solid capsule keeps a wanderer out of walls. The trigger round it is what a vehicle meets first.
+void AddBody(SceneObject& zombie) {
+    const Vec3 middle = kUp * (human::kHeight / 2);
+    zombie.layer = layers::kEnemy;
+    zombie.AddComponent<Collider>(CapsuleShape{human::kRadius, human::kHeight}, middle).friction = 0;
+    zombie.AddComponent<Collider>(CapsuleShape{0.55f, human::kHeight}, middle).isTrigger = true;
+    Rigidbody& body = zombie.AddComponent<Rigidbody>();
+    body.mass = 30;
+    body.drag = 8;
+    body.locks = Locks::HeightAndRotation;
+    body.useGravity = false;
+}
+
+SceneObject& AddClaw(SceneObject& zombie, Limb hand) {
+    SceneObject& claw = AddLimbSocket(zombie, hand, "Claw");
+    claw.layer = layers::kEnemyWeapon;
+    claw.AddComponent<Collider>(SphereShape{0.16f}).isTrigger = true;
+    claw.AddComponent<MyHitBox>().targetTags = {"Player"};
+    claw.SetActive(false);
+    return claw;
+}
+
+void AddVoice(SceneObject& zombie, int number) {
+    ZombieVoice& voice = zombie.AddComponent<ZombieVoice>(number);
+    voice.throat = zombie.AddComponent<AudioSource>();
+    voice.groan = &sounds::kZombieGroan;
+    voice.attack = &sounds::kZombieAttack;
+    voice.death = &sounds::kZombieDeath;
+}
+
+Template Remains(const Dress& dress) {
+    return {"RagDoll", [dress](SceneObject& remains) {
+                RagDollTemplate(dress).build(remains);
+                AudioSource& rattle = remains.AddComponent<AudioSource>();
+                rattle.clip = &sounds::kZombieDeath;
+                rattle.playOnEnable = true;
+                remains.DestroyAfter(kRagDollSeconds);
+            }};
+}
+
+void BuildZombie(SceneObject& object, int number) {
+    const Dress dress = ZombieDress(number);
+    AddBody(object);
+    AddHuman(object, dress, Role::Zombie);
+    AddVoice(object, number);
+    NavMeshAgent& agent = object.AddComponent<NavMeshAgent>();
+    agent.radius = 0.35f;
+    agent.angularSpeed = 300;
+    Zombie& zombie = object.AddComponent<Zombie>();
+    zombie.zombieRagdoll = Remains(dress);
+    zombie.hitBoxes = {AddClaw(object, Limb::LeftHand), AddClaw(object, Limb::RightHand)};
+}
+
+}  // namespace
+
+Template ZombieTemplate() {
+    return {"Zombie", [made = 0](SceneObject& object) mutable { BuildZombie(object, made++); }};
+}
+
+}  // namespace halvex
