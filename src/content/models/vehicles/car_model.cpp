@@ -1,5 +1,7 @@
 #include "content/models/vehicles/car_model.h"
 
+#include <algorithm>
+
 #include "content/models/people/human.h"
 #include "content/models/vehicles/car_shell.h"
 #include "content/models/vehicles/vehicle_shapes.h"
@@ -13,7 +15,7 @@ using namespace palette;
 using namespace vehicle_shapes;
 
 constexpr Color kUpholstery = Mix(kWood, kSand, 0.25f);
-constexpr Color kLampRed = Color::Hex(0xa3201f);
+constexpr Color kLampRed = Color::Hex(0xc2261f);
 constexpr Color kFlareRed = Color::Hex(0xff3a22);
 
 Vec3 SteeringWheel(const CarDesign& car) {
@@ -28,7 +30,7 @@ void Underbody(MeshBuilder& b, const CarDesign& car) {
     const float floor = car.SitPoint().y;
     const float betweenArches = car.wheelBase - 2 * car.ArchRadius();
     b.Box({0, (car.Sill() + floor) / 2, 0}, {car.width - 0.3f, floor - car.Sill(), betweenArches}, kInk);
-    const float top = car.ArchTop() - 0.1f;
+    const float top = std::min(car.ArchTop() - 0.06f, car.noseHeight + 0.08f);
     for (const float end : {-1.0f, 1.0f}) {
         b.Box({0, (car.Sill() + top) / 2, end * car.wheelBase / 2},
               {car.width - 0.52f, top - car.Sill(), 2 * car.ArchRadius() + 0.1f}, kInk);
@@ -45,8 +47,8 @@ void BehindTheSeats(MeshBuilder& b, const CarDesign& car) {
     if (car.cabin != Cabin::Glazed) return;
     const float back = car.DoorRear() - 0.62f;
     const float floor = car.SitPoint().y;
-    b.Box({0, floor + 0.08f, back + 0.25f}, {inner, 0.16f, 0.45f}, kUpholstery);
-    b.Box({0, floor + 0.36f, back}, {inner, 0.6f, 0.14f}, kUpholstery);
+    b.Box({0, floor + 0.08f, back + 0.25f}, {inner - 0.25f, 0.16f, 0.45f}, kUpholstery);
+    b.Box({0, floor + 0.36f, back}, {inner - 0.25f, 0.6f, 0.14f}, kUpholstery);
     b.Tile({0, car.beltHeight - 0.03f, (back + car.deck) / 2}, {inner, back - car.deck}, kCharcoal);
 }
 
@@ -62,7 +64,7 @@ void Interior(MeshBuilder& b, const CarDesign& car) {
 
 void Bumper(MeshBuilder& b, const CarDesign& car, float end) {
     const auto scope = b.Push({0, car.Sill() + 0.1f, end * car.Nose()}, Yaw(end > 0 ? 180 : 0));
-    b.BevelBox({0, 0, 0.08f}, {car.width - 0.06f, 0.2f, 0.32f}, 0.06f, kCharcoal);
+    b.BevelBox({0, 0, 0.08f}, {car.width - 0.16f, 0.2f, 0.32f}, 0.06f, kCharcoal);
     b.Panel({0, 0, -0.085f}, {0.4f, 0.11f}, end > 0 ? kCream : kYellow);
 }
 
@@ -82,7 +84,7 @@ void Face(MeshBuilder& b, const CarDesign& car) {
 }
 
 void TailLamps(MeshBuilder& b, const CarDesign& car) {
-    b.Mirrored([&] { b.Glow(0.45f).Box(TailLamp(car) + Vec3{0, 0, 0.03f}, {0.46f, 0.15f, 0.11f}, kLampRed); });
+    b.Mirrored([&] { b.Glow(0.6f).Box(TailLamp(car) + Vec3{0, 0, 0.03f}, {0.46f, 0.15f, 0.11f}, kLampRed); });
 }
 
 void BrakeFlares(MeshBuilder& b, const CarDesign& car) {

@@ -24,10 +24,11 @@ struct Station {
     float z = 0;
     float side = 0;
     float bottom = 0;
-    float top = 0;
+    float top = 0;     ///< Of the flank, which rises over a wheel where it has to.
+    float middle = 0;  ///< Of the lid between the flanks.
 
     Vec3 At(float inset, float height) const { return {side - inset, height, z}; }
-    Vec3 Ridge(float fraction) const { return {side * fraction, top + kCrown, z}; }
+    Vec3 Ridge(float fraction) const { return {side * fraction, middle + kCrown, z}; }
 };
 
 Station StationAt(const CarDesign& car, float z) {
@@ -39,7 +40,7 @@ Station StationAt(const CarDesign& car, float z) {
     const float end = z > 0 ? InverseLerp(car.cowl, car.Nose(), z) : InverseLerp(car.deck, -car.Nose(), z);
     const float top =
         Lerp(car.beltHeight, z > 0 ? car.noseHeight : car.tailHeight, end * end * end * 0.7f + end * 0.3f);
-    return {z, car.Side() - kCornerInset * corner * corner, bottom, std::max(top, bottom + 0.05f + kShoulder)};
+    return {z, car.Side() - kCornerInset * corner * corner, bottom, std::max(top, bottom + 0.05f + kShoulder), top};
 }
 
 /// Where the cabin, or a pickup's bed, stops being open from above.
@@ -86,6 +87,16 @@ void Lining(MeshBuilder& b, const Station& s, const Station& t, Color paint) {
     Facing(b, kUp, {s.At(kShoulder, s.top), t.At(kShoulder, t.top), t.At(kWall, t.top), s.At(kWall, s.top)}, paint);
     Facing(b, -kRight, {s.At(kWall, s.top), t.At(kWall, t.top), t.At(kWall, t.bottom), s.At(kWall, s.bottom)},
            kCharcoal);
+}
+
+/// The back of a wheel arch, where the stretch has one.
+void WheelWell(MeshBuilder& b, const Station& s, const Station& t, float sill) {
+    constexpr float kDepth = 0.25f;
+    if (s.bottom == sill && t.bottom == sill) return;
+    Facing(b, kRight,
+           {s.At(kDepth, sill - 0.01f), t.At(kDepth, sill - 0.01f), t.At(kDepth, t.bottom), s.At(kDepth, s.bottom)},
+           kInk);
+    Facing(b, -kUp, {s.At(0, s.bottom), t.At(0, t.bottom), t.At(kDepth, t.bottom), s.At(kDepth, s.bottom)}, kInk);
 }
 
 void Lid(MeshBuilder& b, const Station& s, const Station& t, Color paint, Color middle) {
@@ -155,6 +166,8 @@ void Roof(MeshBuilder& b, const CarDesign& car, Color paint) {
 void LoadSpace(MeshBuilder& b, const CarDesign& car, Color paint) {
     Facing(b, -kForward, CrossPane(car, car.deck, car.roofRear), paint);
     Facing(b, kForward, CrossPane(car, car.DoorRear(), car.DoorRear()), kCharcoal);
+    b.Tile({0, car.beltHeight - 0.005f, (car.deck + car.DoorRear()) / 2},
+           {car.width - 2 * kWall, car.DoorRear() - car.deck}, paint);
     b.Gloss(kGlassGloss).Mirrored([&] {
         const auto corner = [&](float x, float up) {
             return Vec3{x, Lerp(car.beltHeight, car.roofHeight, up), Lerp(car.deck, car.roofRear, up) - 0.012f};
@@ -171,6 +184,7 @@ void Body(MeshBuilder& b, const CarDesign& car, Color paint) {
     const Color stripe = car.cabin == Cabin::Roadster ? kCream : paint;
     b.Gloss(kPaintGloss).Mirrored([&] {
         EachStretch(car, [&](const Station& s, const Station& t, bool door) {
+            WheelWell(b, s, t, car.Sill());
             if (door) return;
             const float middle = (s.z + t.z) / 2;
             Flank(b, s, t, paint);

@@ -51,7 +51,7 @@ SceneObject& AddRotor(SceneObject& root, std::string name, const Vec3& hub, Shar
 
 void BuildHelicopter(SceneObject& root, Stay stay) {
     AddChassis(root, 1400, 300, kPaint);
-    AddSolid(root, kCabin).friction = 0.8f;
+    AddSolid(root, kCabin);
     AddSolid(root, kBoom);
     AddBodywork(root, root, Fuselage(), stay).parts.push_back({Canopy(), vehicle_shapes::GlassMaterial()});
 

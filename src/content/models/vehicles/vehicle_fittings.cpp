@@ -18,6 +18,15 @@ namespace {
 constexpr float kReach = 1.1f;      ///< Metres round a vehicle within which the player can enter it.
 constexpr float kDoorStep = 0.55f;  ///< Metres from its side to the door point.
 
+constexpr float kDoorSeconds = 0.3f;
+
+class DoorSound : public StateHook {
+    void OnStateEnter(Animator& door) override { Audio::PlayAt(&sounds::kDoorOpen, door.Object().Position()); }
+    void OnStateExit(Animator& door) override {
+        door.CallLater(kDoorSeconds, [&door] { Audio::PlayAt(&sounds::kDoorClose, door.Object().Position()); });
+    }
+};
+
 Emitter TyreSmoke(float x) {
     return {.rate = 22,
             .life = {0.5f, 0.9f},
@@ -43,9 +52,7 @@ Rigidbody& AddChassis(SceneObject& root, float mass, float hitPoints, Color pain
 }
 
 Collider& AddSolid(SceneObject& root, const Bounds& box) {
-    auto& solid = root.AddComponent<Collider>(BoxShape{box.Size()}, box.Centre());
-    solid.friction = 0.25f;
-    return solid;
+    return root.AddComponent<Collider>(BoxShape{box.Size()}, box.Centre());
 }
 
 MeshRenderer& AddBodywork(SceneObject& parent, SceneObject& root, SharedMesh mesh, Stay stay) {
@@ -67,7 +74,7 @@ SceneObject& AddDetail(SceneObject& parent, std::string name, const Vec3& positi
 Animator& AddDoor(SceneObject& root, const Vec3& hinge, SharedMesh panel, SharedMesh glass) {
     SceneObject& door = AddDetail(root, "Door", hinge, std::move(panel));
     door.GetComponent<MeshRenderer>()->parts.push_back({std::move(glass), vehicle_shapes::GlassMaterial()});
-    return AddDoorAnimator(door, Yaw(68));
+    return AddDoorAnimator(door, Yaw(68), kDoorSeconds, {{"Open", [] { return std::make_unique<DoorSound>(); }}});
 }
 
 SceneObject& AddEnterVolume(SceneObject& root, const Bounds& box) {

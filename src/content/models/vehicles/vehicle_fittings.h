@@ -21,7 +21,6 @@ inline constexpr float kDetailDistance = 45;
 
 /// Puts it on the vehicle layer, with a body that weapons can destroy.
 Rigidbody& AddChassis(SceneObject& root, float mass, float hitPoints, Color paint);
-/// A solid from corner to corner, which slides along walls.
 Collider& AddSolid(SceneObject& root, const Bounds& box);
 /// The child "Body" of `parent`, which decides whether the vehicle is in view.
 MeshRenderer& AddBodywork(SceneObject& parent, SceneObject& root, SharedMesh mesh, Stay stay);

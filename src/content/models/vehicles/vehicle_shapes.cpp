@@ -23,9 +23,9 @@ void SpokedWheel(MeshBuilder& b, float radius, float width, float rimRadius, Col
     b.Lathe(kZero, kRight, {{rimRadius, -face}, {radius, -face * 0.75f}, {radius, face * 0.75f}, {rimRadius, face}},
             kRubber, kSides);
     b.Mirrored([&] {
-        b.Glow(0.15f).Disc({face, 0, 0}, kRight, rimRadius * 1.03f, rim, kSides);
+        b.Glow(0.15f).Disc({face + 0.005f, 0, 0}, kRight, rimRadius * 1.03f, rim, kSides);
         for (int gap = 0; gap < kSpokes; ++gap) {
-            const auto turn = b.Push({face + 0.006f, 0, 0},
+            const auto turn = b.Push({face + 0.011f, 0, 0},
                                      AngleAxis(360.0f * static_cast<float>(gap) / kSpokes, kRight), Vec3(rimRadius));
             Facing(b, kRight, {{0, 0.28f, 0}, {0, 0.76f, 0.3f}, {0, 0.76f, -0.3f}}, palette::kInk);
         }
