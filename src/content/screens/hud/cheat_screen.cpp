@@ -2,6 +2,9 @@
 #include "content/screens/hud/hud_parts.h"
 #include "content/sounds/sounds.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui.h"
+#include "services/native_ad_holder.h"
 #include "gameplay/cheats/cheats_panel.h"
 #include "gameplay/cheats/mobile_phone.h"
 #include "gameplay/weapons/weapon_selection.h"
@@ -9,7 +12,7 @@
 namespace halvex::hud {
 namespace {
 
-constexpr float kHeight = 590;  ///< Of both the list and the phone.
+constexpr float kHeight = 590;  ///< Of the phone, and of the list with the ad below it.
 constexpr ImageStyle kKeyFace = theme::Raised(palette::kAsphalt, 18);
 
 /// While the phone is out, the hands are busy: the digits dial instead of choosing weapons.
@@ -32,6 +35,36 @@ private:
     }
 };
 
+/// Holds a board of the world just in front of the camera, where it fills its element's place on the screen.
+class BoardInView : public Component {
+public:
+    Ref<SceneObject> face;  ///< Its picture is one metre high.
+
+private:
+    void OnLateUpdate() override {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) return;
+        const float distance = camera->nearClip * 1.2f;
+        const Vec2 metresPerUnit = 2 * distance * camera->HalfExtent() / Ui::Screen().Size();
+        const Rect slot = Ui::RectOf(Object());
+        const Vec2 offset = (slot.Centre() - Ui::Screen().Centre()) * metresPerUnit;
+        const SceneObject& eye = camera->Object();
+        face->SetPose({eye.ToWorld({offset.x, -offset.y, distance}), eye.Rotation() * Yaw(180)});
+        face->SetLocalScale(Vec3(slot.Size().y * metresPerUnit.y));
+    }
+};
+
+SceneObject& AddNativeAd(SceneObject& parent) {
+    constexpr Vec2 kSize{360, 120};
+    SceneObject& slot = ui::AddGroup(parent, "CheatPanelAd", ui::At(ui::kBottomLeft, {130, 0}, kSize));
+    auto& holder = slot.AddComponent<NativeAdHolder>();
+    holder.face = slot.AddChild("Face");
+    holder.size = kSize / kSize.y;
+    holder.fetchOnEnable = true;
+    slot.AddComponent<BoardInView>().face = holder.face;
+    return slot;
+}
+
 SceneObject& AddCodeRow(SceneObject& card, int index, const Place& place) {
     SceneObject& row = ui::AddBox(card, "CheatBar" + std::to_string(index), place, theme::kWell).Object();
     ui::AddText(row, "CheatName" + std::to_string(index), {{0, 0}, {0.5f, 1}, {16, 0}, {-4, 0}}, "",
@@ -45,7 +78,7 @@ SceneObject& AddCodeRow(SceneObject& card, int index, const Place& place) {
 }
 
 void AddCodeList(SceneObject& parent, GameController& controller) {
-    SceneObject& card = ui::AddBox(parent, "CheatList", ui::At(ui::kLeft, {0, 0}, {620, kHeight}), theme::kCard).Object();
+    SceneObject& card = ui::AddPanel(parent, "CheatList", ui::At(ui::kTopLeft, {0, 0}, {620, 456}), theme::kCard);
     ui::AddText(card, "Title", ui::Row(20, 46, 30), "CHEAT CODES", theme::Aligned(theme::kHeading, ui::kLeft));
     ui::AddText(card, "Advice", ui::Row(66, 28, 30), "Dial a code and the vehicle is delivered.", theme::Aligned(theme::kBody, ui::kLeft));
     widgets::AddCloseButton(card, "CheatsClose").Hides(controller.cheatPanel).Bind(&controller, &GameController::OnCheatPanelClose);
@@ -53,14 +86,13 @@ void AddCodeList(SceneObject& parent, GameController& controller) {
     auto& list = card.AddComponent<CheatsPanel>();
     list.vehicleDictionary = CheatCodes();
     list.lockedCheats = LockedCheatCodes();
-    SceneObject& grid = ui::AddGroup(card, "Codes", ui::Inset(22, 106, 22, 130));
+    SceneObject& grid = ui::AddGroup(card, "Codes", ui::Inset(22, 102, 22, 18));
     const auto count = static_cast<int>(list.vehicleDictionary.size());
     const Vec2 cells(2, (count + 1) / 2);
     for (int index = 0; index < count; ++index) {
         const Vec2 cell(index % 2, index / 2);
         list.cheatBars.emplace_back(AddCodeRow(grid, index, {cell / cells, (cell + 1.0f) / cells, {4, 4}, {-4, -4}}));
     }
-    controller.cheatPanelImmersive = ui::AddGroup(card, "CheatPanelAd", ui::At(ui::kBottom, {0, -24}, {568, 96}));
 }
 
 void AddDisplay(SceneObject& body, MobilePhone& phone) {
@@ -112,8 +144,8 @@ void AddKeypad(SceneObject& body, MobilePhone& phone, GameController& controller
 }
 
 void AddHandset(SceneObject& parent, MobilePhone& phone, GameController& controller) {
-    SceneObject& body = ui::AddBox(parent, "Phone", ui::At(ui::kRight, {0, 0}, {326, kHeight}),
-                                   {.color = palette::kCharcoal, .fadeTo = palette::kInk, .cornerRadius = 44, .rim = palette::kSteel, .shadow = theme::kShadow}).Object();
+    SceneObject& body = ui::AddPanel(parent, "Phone", ui::At(ui::kRight, {0, 0}, {326, kHeight}),
+                                   {.color = palette::kCharcoal, .fadeTo = palette::kInk, .cornerRadius = 44, .rim = palette::kSteel, .shadow = theme::kShadow});
     ui::AddBox(body, "Earpiece", ui::At(ui::kTop, {0, 20}, {64, 7}), {.color = palette::kInk, .cornerRadius = kFullyRound});
     AddDisplay(body, phone);
     AddKeypad(body, phone, controller);
@@ -134,11 +166,10 @@ void AddCheatScreen(GameController& controller, const PlayerRig& player, WeaponS
     inHand.phone = phone;
     inHand.weapons = weapons;
 
-    // Touches pass the shade: the controls are put away, and the back button is to stay within reach.
-    ui::AddBox(screen, "Shade", ui::Fill(), {.color = palette::kInk.WithAlpha(0.35f)});
     SceneObject& both = ui::AddGroup(screen, "ListAndPhone", ui::At(ui::kCentre, {40, -10}, {990, kHeight}));
     AddCodeList(both, controller);
     AddHandset(both, phone, controller);
+    controller.cheatPanelImmersive = AddNativeAd(both);
     widgets::PopIn(both);
     screen.SetActive(false);
 }
