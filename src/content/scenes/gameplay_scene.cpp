@@ -6,12 +6,12 @@
 #include "content/models/vehicles/vehicles.h"
 #include "content/palette.h"
 #include "content/scenes/zombie_mode.h"
+#include "content/screens/hud/hud.h"
 #include "content/traffic/traffic.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "gameplay/flow/fps.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/vehicles/vehicle_interaction.h"
 #include "kits/car/car_camera.h"
@@ -34,19 +34,6 @@ void AddBareGround() {
     AddMesh(ground, b.Build()).castsShadow = false;
 }
 
-// TODO: goes when the HUD is there.
-void AddBareHud(GameController& game) {
-    SceneObject& hud = SceneObject::Create("Hud");
-    for (Ref<SceneObject>* field : {&game.adTimerPanel, &game.enterBtn, &game.loadingPanel, &game.cheatBtn,
-                                    &game.cheatPanel, &game.cheatPanelImmersive, &game.characterHudCanvas,
-                                    &game.carHudCanvas, &game.tankUiBtns, &game.HeliUI, &game.bikeUI}) {
-        *field = hud.AddChild("Panel");
-        (*field)->AddChild("Badge");
-    }
-    game.adTimerText = game.powerUpCountText = hud.AddComponent<Text>();
-    game.loadingFillBar = hud.AddComponent<Image>();
-}
-
 void HandToController(const PlayerRig& player, GameController& game) {
     game.vehicleInteraction = player.object->GetComponent<VehicleInteraction>();
     game.characterCamera = player.camera;
@@ -67,6 +54,7 @@ void AddVehicles(GameController& game) {
 void BuildGameplayScene() {
     // The controller comes to life first: it chooses what else does, and the others look it up as they wake.
     auto& game = SceneObject::Create("GameController").AddComponent<GameController>();
+    game.Object().AddComponent<FPS>();
     SceneObject::Create("Pool").AddComponent<PoolManager>();
 
     AddBareGround();
@@ -84,7 +72,7 @@ void BuildGameplayScene() {
 
     // TODO: the harbour's craft
 
-    AddBareHud(game);
+    AddHud(game, player);
 }
 
 }  // namespace halvex

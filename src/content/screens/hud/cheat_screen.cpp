@@ -1,13 +1,15 @@
+#include "content/layers.h"
 #include "content/models/vehicles/vehicles.h"
 #include "content/screens/hud/hud_parts.h"
 #include "content/sounds/sounds.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui.h"
-#include "services/native_ad_holder.h"
 #include "gameplay/cheats/cheats_panel.h"
 #include "gameplay/cheats/mobile_phone.h"
 #include "gameplay/weapons/weapon_selection.h"
+#include "services/native_ad_holder.h"
 
 namespace halvex::hud {
 namespace {
@@ -41,6 +43,7 @@ public:
     Ref<SceneObject> face;  ///< Its picture is one metre high.
 
 private:
+    void OnEnable() override { GetComponent<NativeAdHolder>()->ResetTriggerByColliderAdFetchCondition(); }
     void OnLateUpdate() override {
         const Ref<Camera> camera = Camera::Main();
         if (!camera) return;
@@ -48,8 +51,8 @@ private:
         const Vec2 metresPerUnit = 2 * distance * camera->HalfExtent() / Ui::Screen().Size();
         const Rect slot = Ui::RectOf(Object());
         const Vec2 offset = (slot.Centre() - Ui::Screen().Centre()) * metresPerUnit;
-        const SceneObject& eye = camera->Object();
-        face->SetPose({eye.ToWorld({offset.x, -offset.y, distance}), eye.Rotation() * Yaw(180)});
+        Object().SetPose(camera->Object().WorldPose());
+        face->SetLocalPose({{offset.x, -offset.y, distance}, Yaw(180)});
         face->SetLocalScale(Vec3(slot.Size().y * metresPerUnit.y));
     }
 };
@@ -60,7 +63,9 @@ SceneObject& AddNativeAd(SceneObject& parent) {
     auto& holder = slot.AddComponent<NativeAdHolder>();
     holder.face = slot.AddChild("Face");
     holder.size = kSize / kSize.y;
-    holder.fetchOnEnable = true;
+    // Its zone goes with the camera and takes in the player, so each opening fetches an ad.
+    slot.layer = layers::kZone;
+    slot.AddComponent<Collider>(BoxShape{Vec3(30)}).isTrigger = true;
     slot.AddComponent<BoardInView>().face = holder.face;
     return slot;
 }
@@ -72,7 +77,7 @@ SceneObject& AddCodeRow(SceneObject& card, int index, const Place& place) {
     Text& code = ui::AddText(row, "CheatCode" + std::to_string(index), {{0.5f, 0}, {1, 1}}, "",
                              {.size = 24, .color = theme::kAccent, .alignment = ui::kLeft, .spacing = 2});
     // The lock is the reveal button, so a revealed code offers no further ad.
-    Button& lock = widgets::WithClick(ui::AddButton(code.Object(), "Reveal"  + std::to_string(index), ui::Fill()));
+    Button& lock = widgets::WithClick(ui::AddButton(code.Object(), "Reveal" + std::to_string(index), ui::Fill()));
     widgets::AddAdBadge(lock.Object(), ui::At(ui::kRight, {-10, 0}, {52, 24}));
     return row;
 }
@@ -80,8 +85,11 @@ SceneObject& AddCodeRow(SceneObject& card, int index, const Place& place) {
 void AddCodeList(SceneObject& parent, GameController& controller) {
     SceneObject& card = ui::AddPanel(parent, "CheatList", ui::At(ui::kTopLeft, {0, 0}, {620, 456}), theme::kCard);
     ui::AddText(card, "Title", ui::Row(20, 46, 30), "CHEAT CODES", theme::Aligned(theme::kHeading, ui::kLeft));
-    ui::AddText(card, "Advice", ui::Row(66, 28, 30), "Dial a code and the vehicle is delivered.", theme::Aligned(theme::kBody, ui::kLeft));
-    widgets::AddCloseButton(card, "CheatsClose").Hides(controller.cheatPanel).Bind(&controller, &GameController::OnCheatPanelClose);
+    ui::AddText(card, "Advice", ui::Row(66, 28, 30), "Dial a code and the vehicle is delivered.",
+                theme::Aligned(theme::kBody, ui::kLeft));
+    widgets::AddCloseButton(card, "CheatsClose")
+        .Hides(controller.cheatPanel)
+        .Bind(&controller, &GameController::OnCheatPanelClose);
 
     auto& list = card.AddComponent<CheatsPanel>();
     list.vehicleDictionary = CheatCodes();
@@ -97,7 +105,11 @@ void AddCodeList(SceneObject& parent, GameController& controller) {
 
 void AddDisplay(SceneObject& body, MobilePhone& phone) {
     SceneObject& glass = ui::AddBox(body, "Display", ui::Row(44, 130, 22),
-                                    {.color = palette::kNavy.Shaded(0.7f), .fadeTo = palette::kInk.Shaded(0.6f), .cornerRadius = 16, .rim = theme::kCard.rim}).Object();
+                                    {.color = palette::kNavy.Shaded(0.7f),
+                                     .fadeTo = palette::kInk.Shaded(0.6f),
+                                     .cornerRadius = 16,
+                                     .rim = theme::kCard.rim})
+                             .Object();
     const TextStyle caption{.size = 13, .color = palette::kSky, .spacing = 3};
 
     phone.dailScreen = ui::AddGroup(glass, "DialScreen");
@@ -120,17 +132,20 @@ Place KeyPlace(int column, int row) {
 Button& AddKey(SceneObject& body, MobilePhone& phone, std::string name, const Place& place, Key shortcut) {
     Button& key = ui::AddButton(body, std::move(name), place, kKeyFace);
     key.shortcut = shortcut;
-    return key.Bind([] { Audio::Play(&sounds::kPhoneKey); }).Bind(&phone, &MobilePhone::ActiveGameObejct, phone.dailScreen);
+    return key.Bind([] { Audio::Play(&sounds::kPhoneKey); })
+        .Bind(&phone, &MobilePhone::ActiveGameObejct, phone.dailScreen);
 }
 
 void AddKeypad(SceneObject& body, MobilePhone& phone, GameController& controller) {
     for (int digit = 0; digit <= 9; ++digit) {
         const std::string label = std::to_string(digit);
         const Place place = digit == 0 ? KeyPlace(1, 3) : KeyPlace((digit - 1) % 3, (digit - 1) / 3);
-        Button& key = AddKey(body, phone, "Digit" + label, place, DigitKey(digit)).Bind(&phone, &MobilePhone::DigitPress, label);
+        Button& key =
+            AddKey(body, phone, "Digit" + label, place, DigitKey(digit)).Bind(&phone, &MobilePhone::DigitPress, label);
         ui::AddText(key.Object(), "Label", ui::Fill(), label, {.size = 30, .color = theme::kText});
     }
-    Button& erase = AddKey(body, phone, "ClearDigit", KeyPlace(2, 3), Key::Backspace).Bind(&phone, &MobilePhone::ClearDigit);
+    Button& erase =
+        AddKey(body, phone, "ClearDigit", KeyPlace(2, 3), Key::Backspace).Bind(&phone, &MobilePhone::ClearDigit);
     widgets::AddFaceIcon(erase.Object(), icons::kBackspace);
 
     widgets::AddIconButton(body, "PhoneLeave", KeyPlace(0, 3), icons::kBack, theme::Raised(palette::kRed, 18))
@@ -145,8 +160,13 @@ void AddKeypad(SceneObject& body, MobilePhone& phone, GameController& controller
 
 void AddHandset(SceneObject& parent, MobilePhone& phone, GameController& controller) {
     SceneObject& body = ui::AddPanel(parent, "Phone", ui::At(ui::kRight, {0, 0}, {326, kHeight}),
-                                   {.color = palette::kCharcoal, .fadeTo = palette::kInk, .cornerRadius = 44, .rim = palette::kSteel, .shadow = theme::kShadow});
-    ui::AddBox(body, "Earpiece", ui::At(ui::kTop, {0, 20}, {64, 7}), {.color = palette::kInk, .cornerRadius = kFullyRound});
+                                     {.color = palette::kCharcoal,
+                                      .fadeTo = palette::kInk,
+                                      .cornerRadius = 44,
+                                      .rim = palette::kSteel,
+                                      .shadow = theme::kShadow});
+    ui::AddBox(body, "Earpiece", ui::At(ui::kTop, {0, 20}, {64, 7}),
+               {.color = palette::kInk, .cornerRadius = kFullyRound});
     AddDisplay(body, phone);
     AddKeypad(body, phone, controller);
 }
