@@ -66,9 +66,8 @@ void BuildGameplayScene() {
 
     // TODO: pedestrians and traffic, into `simpleModeElements`
 
-    // TODO: AddZombies, into `zombieModeElements`
-    game.zombieManager = SceneObject::Create("Zombies").AddComponent<ZombieManager>();
-    game.zombieManager->Object().SetActive(false);
+    game.zombieManager = AddZombies(*player.object);
+    game.zombieModeElements = {game.zombieManager->Object()};
 
     // TODO: the harbour's craft
 

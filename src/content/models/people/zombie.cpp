@@ -17,12 +17,15 @@ static_assert(layers::kVehicle == Zombie::kVehicleLayer);
 
 constexpr float kRagDollSeconds = 8;
 
-// The solid capsule keeps a wanderer out of walls. The trigger round it is what a vehicle meets first.
+// Weapons and vehicles meet the trigger. The solid inside it keeps a wanderer out of walls, and is on an object of its
+// own because weapons hurt once for each collider beside the `Zombie`.
 void AddBody(SceneObject& zombie) {
     const Vec3 middle = kUp * (human::kHeight / 2);
     zombie.layer = layers::kEnemy;
-    zombie.AddComponent<Collider>(CapsuleShape{human::kRadius, human::kHeight}, middle).friction = 0;
-    zombie.AddComponent<Collider>(CapsuleShape{0.55f, human::kHeight}, middle).isTrigger = true;
+    zombie.AddComponent<Collider>(CapsuleShape{human::kRadius + 0.08f, human::kHeight + 0.1f}, middle).isTrigger = true;
+    zombie.AddChild("Solid")
+        .AddComponent<Collider>(CapsuleShape{human::kRadius, human::kHeight - 0.2f}, middle)
+        .friction = 0;
     Rigidbody& body = zombie.AddComponent<Rigidbody>();
     body.mass = 30;
     body.drag = 8;
