@@ -16,7 +16,10 @@ void AnimatedSkin::WriteBonePoses(std::span<Pose> bones) {
     if (!animator) return;
     const Skeleton& skeleton = animator->GetSkeleton();
     const SkeletonPose pose = animator->EvaluatePose();
-    for (std::size_t i = 0; i < skeleton.bones.size(); ++i) bones[i] = Displacement(skeleton.bones[i].rest, pose[i]);
+    for (std::size_t i = 0; i < skeleton.bones.size(); ++i) {
+        bones[i] = Displacement(skeleton.bones[i].rest, pose[i]);
+        bones[i].position *= scale;
+    }
 }
 
 void RagDollSkin::WriteBonePoses(std::span<Pose> bones) {

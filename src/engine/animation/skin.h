@@ -10,12 +10,14 @@ namespace halvex {
 /// Poses a mesh that was modelled on an animator's skeleton at rest.
 class AnimatedSkin : public Component, public PoseProvider {
 public:
-    explicit AnimatedSkin(Animator& animator) : animator(animator) {}
+    /// `scale` is the size of the mesh against that of the skeleton.
+    AnimatedSkin(Animator& animator, float scale) : animator(animator), scale(scale) {}
 
     void WriteBonePoses(std::span<Pose> bones) override;
 
 private:
     Ref<Animator> animator;
+    float scale;
 };
 
 /// Poses the same mesh from the bodies of a rag doll.

@@ -73,6 +73,8 @@ Dress PedestrianDress(int number) {
     if (random.Chance(0.35f)) dress.bag = random.Pick(std::array{Bag::Backpack, Bag::Satchel});
     (n % 2 == 0 ? DressMan : DressWoman)(dress, random);
 
+    dress.stature = random.Range(-0.025f, 0.025f) + (dress.build == Build::Woman ? 0.955f : 1.005f);
+
     if (dress.top == Top::Suit) {
         dress.topColor = dress.bottomColor = random.Pick(kSuitCloth);
         dress.shoeColor = kInk;

@@ -17,6 +17,7 @@ enum class Face { Friendly, Stern, Undead };
 /// How somebody looks. Figures in the same dress share their meshes.
 struct Dress {
     Build build = Build::Man;
+    float stature = 1;  ///< Scales what is seen, not sockets or strides: keep it close to 1.
     Face face = Face::Friendly;
     Hair hair = Hair::Crop;
     Beard beard = Beard::None;

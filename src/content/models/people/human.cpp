@@ -10,7 +10,7 @@ Animator& AddHuman(SceneObject& object, const Dress& dress, Role role) {
     Animator& animator = object.AddComponent<Animator>(human::GraphFor(role));
     // All but pedestrians can end up lying at full length.
     const float reach = role == Role::Pedestrian ? 0.7f : 1.4f;
-    human::AddFigureRenderer(object, dress, object.AddComponent<AnimatedSkin>(animator),
+    human::AddFigureRenderer(object, dress, object.AddComponent<AnimatedSkin>(animator, dress.stature),
                              {{-0.7f, 0, -reach}, {0.7f, 2, reach}});
     return animator;
 }

@@ -52,15 +52,15 @@ void BuildRagDoll(SceneObject& root, const Dress& dress) {
     root.layer = layers::kRagDoll;
 
     const auto add = [&](int bone, const Part& part, float side = 1) {
-        const Vec3 middle = kUp * part.offset;
-        SceneObject& object =
-            root.AddChild(part.name, pose[bone].position + pose[bone].rotation * middle, pose[bone].rotation);
+        const Vec3 middle = kUp * (part.offset * dress.stature);
+        const Vec3 pivot = pose[bone].position * dress.stature;
+        SceneObject& object = root.AddChild(part.name, pivot + pose[bone].rotation * middle, pose[bone].rotation);
         Rigidbody& body = object.AddComponent<Rigidbody>();
         body.mass = part.mass;
         body.drag = 0.1f;
         body.angularDrag = 2.5f;
         object.AddComponent<Collider>(part.shape).friction = 0.9f;
-        carriers[bone] = {object, skeleton.bones[bone].rest + middle};
+        carriers[bone] = {object, skeleton.bones[bone].rest * dress.stature + middle};
         if (bone == kHips) return;
 
         Joint& joint = object.AddComponent<Joint>();

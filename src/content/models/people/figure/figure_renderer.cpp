@@ -18,13 +18,17 @@ const Outfit& OutfitFor(const Dress& dress) {
     const auto found = std::ranges::find(wardrobe, dress, &Outfit::dress);
     if (found != wardrobe.end()) return *found;
 
-    const Bounds atRest{{-0.3f, 0, -0.3f}, {0.3f, 1.9f, 0.3f}};
+    const Bounds atRest{{-0.3f, 0, -0.3f}, {0.3f, 2, 0.3f}};
     const auto whole = [dress](MeshBuilder& b) {
+        const auto scaled = b.Push(kZero, kUnturned, Vec3{dress.stature});
         ModelHead(b, dress);
         ModelTorso(b, dress);
         ModelLimbs(b, dress);
     };
-    const auto distant = [dress](MeshBuilder& b) { ModelDistantFigure(b, dress); };
+    const auto distant = [dress](MeshBuilder& b) {
+        const auto scaled = b.Push(kZero, kUnturned, Vec3{dress.stature});
+        ModelDistantFigure(b, dress);
+    };
     wardrobe.push_back({dress, Mesh::Lazy(atRest, whole), Mesh::Lazy(atRest, distant)});
     return wardrobe.back();
 }
