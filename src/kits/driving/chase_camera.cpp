@@ -16,6 +16,7 @@ constexpr float kMostHeightLag = 0.9f;  ///< Metres.
 
 // Halfway between the nose and the way that it is going, so that a drift is seen from the side.
 float ChaseCamera::WantedYaw(const Vec3& velocity) const {
+    if (const auto heading = target->GetComponent<CameraHeading>()) return YawOf(heading->part->Forward());
     const Vec3 nose = Flat(target->Forward());
     if (Length(nose) < 0.3f) return yaw;
     const float ahead = InverseLerp(3, 12, glm::dot(velocity, Normalized(nose)));

@@ -4,6 +4,12 @@
 
 namespace halvex {
 
+/// On a vehicle: its camera gets behind this part, such as a turret, instead of behind its nose.
+class CameraHeading : public Component {
+public:
+    Ref<SceneObject> part;
+};
+
 /// Trails a vehicle, swings round behind it and stays in front of walls. It moves its own object, and widens the
 /// `Camera` on that with speed. It cuts to its place when it is enabled or given another target.
 class ChaseCamera : public Component {

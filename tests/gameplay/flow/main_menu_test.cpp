@@ -1,4 +1,5 @@
 #include "engine/audio/audio_mixer.h"
+#include "engine/core/log.h"
 #include "engine/host/application.h"
 #include "engine/host/device.h"
 #include "gameplay/flow/save_data.h"
@@ -29,7 +30,8 @@ TEST(MainMenu, TheUnlockDialogAsksOnceAndForTheModeChosenLast) {
                  wait 6
                  tap AdClose
                  expect scene GamePlay)");
-    EXPECT_EQ(test.trace.Matching("event Rewarded_ad_*"), std::vector<std::string>{"event Rewarded_ad_unlock_mega_ramp"});
+    EXPECT_EQ(test.trace.Matching("event Rewarded_ad_*"),
+              std::vector<std::string>{"event Rewarded_ad_unlock_mega_ramp"});
     EXPECT_EQ(SaveData::currentGameMode, GameMode::Stunt);
 }
 

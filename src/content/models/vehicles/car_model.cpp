@@ -48,7 +48,7 @@ void BehindTheSeats(MeshBuilder& b, const CarDesign& car) {
     const float back = car.DoorRear() - 0.62f;
     const float floor = car.SitPoint().y;
     b.Box({0, floor + 0.08f, back + 0.25f}, {inner - 0.25f, 0.16f, 0.45f}, kUpholstery);
-    b.Box({0, floor + 0.36f, back}, {inner - 0.25f, 0.6f, 0.14f}, kUpholstery);
+    b.Box({0, floor + 0.3f, back}, {inner - 0.25f, 0.54f, 0.14f}, kUpholstery);
     b.Tile({0, car.beltHeight - 0.03f, (back + car.deck) / 2}, {inner, back - car.deck}, kCharcoal);
 }
 

@@ -6,6 +6,7 @@
 #include "gameplay/vehicles/tank.h"
 #include "gameplay/vehicles/vehicle_parts.h"
 #include "kits/car/car_controller.h"
+#include "kits/driving/chase_camera.h"
 
 namespace halvex {
 namespace {
@@ -21,7 +22,6 @@ constexpr float kTrackOuter = 1.52f;
 constexpr float kWheelRadius = 0.33f;
 constexpr Vec3 kTurretRing{0, 1.36f, -0.15f};
 constexpr Vec3 kMuzzle{0, 0.38f, 3.7f};  ///< In the turret's space.
-constexpr float kGunDip = 1.2f;          ///< Degrees, so that a shell comes down to a car's height within a street.
 
 /// The (z, y) of each wheel's centre within a track.
 constexpr Vec2 kRoadWheels[] = {{-2.2f, 0.6f},  {-1.45f, 0.39f}, {-0.73f, 0.39f}, {0, 0.39f},
@@ -143,10 +143,11 @@ void BuildTank(SceneObject& root, Stay stay) {
     camera.TPSDistance = 8.5f;
     camera.TPSHeight = 2.6f;
     camera.angle = -5;
+    root.AddComponent<CameraHeading>().part = rotator.rotator;
 
     auto& tank = root.AddComponent<Tank>();
     tank.carController = controller;
-    tank.weaponLauncher = AddTankGun(root, rotator.rotator->AddChild("Muzzle", kMuzzle, Euler(kGunDip, 0, 0)));
+    tank.weaponLauncher = AddTankGun(root, rotator.rotator->AddChild("Muzzle", kMuzzle));
     AddWayIn(tank, kExtent, root, {0, 0.6f, 0});
 }
 

@@ -36,11 +36,10 @@ void Seat(MeshBuilder& b, const Vec3& sitPoint, float cushion, Color color) {
     const auto scope = b.Push(sitPoint + kUp * cushion);
     b.Box({0, -cushion / 2, 0.05f}, {0.5f, cushion, 0.5f}, color);
     b.TaperedBox({0, 0.28f, -0.24f}, {0.5f, 0.58f, 0.12f}, {0.42f, 0.1f}, color, {0, -0.07f});
-    b.Box({0, 0.67f, -0.31f}, {0.24f, 0.16f, 0.09f}, color);
 }
 
 SharedMaterial GlassMaterial() {
-    static const SharedMaterial glass = MakeMaterial({.tint = kWhite.WithAlpha(0.42f)});
+    static const SharedMaterial glass = MakeMaterial({.tint = kWhite.WithAlpha(0.34f)});
     return glass;
 }
 

@@ -1,0 +1,58 @@
+#include "gameplay/vehicles/destroy_after_distance.h"
+
+#include "content/models/vehicles/vehicle_templates.h"
+#include "engine/render/camera.h"
+#include "in_the_city.h"
+
+namespace halvex {
+namespace {
+
+/// A bike that hangs where it is put.
+SceneObject& AddLeftBike(const Vec3& position) {
+    SceneObject& bike = Instantiate(BikeTemplate(kWhite, Stay::UntilLeftBehind), {position});
+    bike.name = "LeftBike";
+    bike.GetComponent<Rigidbody>()->SetKinematic(true);
+    return bike;
+}
+
+TEST_F(InTheCity, AVehicleGoesOnlyWhenItIsBothUnseenAndFarAway) {
+    const Vec3 here = Player().Position();
+    const Vec3 ahead = Camera::Main()->Object().Forward();
+    const Ref<SceneObject> near = AddLeftBike(here - ahead * 99.0f);
+    const Ref<SceneObject> far = AddLeftBike(here - ahead * 101.0f);
+    const Ref<SceneObject> neverDrawn = AddLeftBike(here + ahead * 120.0f);
+    const Ref<SceneObject> seen = AddLeftBike(here + ahead * 20.0f);
+    game.Run(0.5f);
+    seen->SetPosition(here + ahead * 150.0f);
+    game.Run(3);
+    EXPECT_TRUE(near && seen);
+    EXPECT_FALSE(far || neverDrawn);
+
+    seen->SetPosition(here - ahead * 150.0f);
+    game.Run(1.1f);
+    EXPECT_FALSE(seen);
+}
+
+TEST_F(InTheCity, ParkedVehiclesWaitHoweverFarThePlayerGoes) {
+    game.Play("goto -160 0 160\nwait 3");
+    for (const Ref<SceneObject>& vehicle : Controller().SimpleModeCars) EXPECT_TRUE(vehicle);
+}
+
+TEST_F(InTheCity, ASunkenVehicleAsksOnlyItsOwnRiderToLeave) {
+    Vehicle& car = Board("Car");
+    SceneObject& bike = AddLeftBike(car.Object().Position() + Vec3{0, -3, -20});
+    game.Run(4);
+    ASSERT_TRUE(car.IsPlayerSeated());
+
+    Rider().ExitVehicle();
+    game.Run(2.5f);
+    bike.SetPosition(bike.Position() * Vec3{1, 0, 1} + 8.0f * kForward);
+    Vehicle& ridden = Board("LeftBike");
+    ASSERT_TRUE(ridden.IsPlayerSeated());
+    bike.GetComponentInChildren<DestroyAfterDistance>()->GetComponent<MeshRenderer>()->SetEnabled(false);
+    bike.SetPosition(bike.Position() - 1.2f * kUp);
+    EXPECT_TRUE(game.RunUntil(IsOnFoot, 4));
+}
+
+}  // namespace
+}  // namespace halvex

@@ -1,0 +1,210 @@
+#include "content/city/sites.h"
+#include "content/layers.h"
+#include "content/models/vehicles/vehicles.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/template.h"
+#include "gameplay/vehicles/destroy_after_distance.h"
+#include "in_the_city.h"
+#include "kits/car/car_controller.h"
+#include "kits/character/character_animation.h"
+#include "kits/helicopter/helicopter_controller.h"
+#include "kits/motorbike/motorbike_controller.h"
+
+namespace halvex {
+namespace {
+
+struct Kind {
+    const char* name;
+    float secondsToControl;
+    float secondsToLeave;
+};
+
+bool IsUnderControl(const Vehicle& vehicle) {
+    if (const auto car = vehicle.GetComponent<CarController>()) return car->canControl && car->IsEngineRunning();
+    if (const auto bike = vehicle.GetComponent<MotorbikeController>()) return bike->activeControl;
+    return vehicle.GetComponent<HelicopterController>()->canControl;
+}
+
+class EachKind : public InTheCity, public testing::WithParamInterface<Kind> {
+protected:
+    double SecondsUntil(const std::function<bool()>& condition) {
+        const double start = Time::Now();
+        EXPECT_TRUE(game.RunUntil(condition, 5));
+        return Time::Now() - start;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Vehicles, EachKind,
+                         testing::Values(Kind{"Car", 1.65f, 2}, Kind{"Bike", 1.65f, 2}, Kind{"Helicopter", 1.65f, 1.5f},
+                                         Kind{"Tank", 0, 2}),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_P(EachKind, TakesThePlayerInAndLetsThemOutOnTime) {
+    Vehicle& vehicle = StartEntering(GetParam().name);
+    EXPECT_NEAR(SecondsUntil([&] { return IsUnderControl(vehicle); }), GetParam().secondsToControl, 0.04);
+    game.Run(2);
+    EXPECT_EQ(Player().Parent(), vehicle.sitPoint);
+    EXPECT_TRUE(Rider().simpleIK->ikActive);
+    EXPECT_FALSE(Controller().characterCamera->IsActive());
+    EXPECT_FALSE(Controller().iteractable);
+
+    Rider().ExitVehicle();
+    EXPECT_NEAR(SecondsUntil(IsOnFoot), GetParam().secondsToLeave, 0.04);
+    EXPECT_LT(Distance(Player().Position(), vehicle.doorPoint->Position()), 0.2f);
+    EXPECT_FALSE(IsUnderControl(vehicle));
+    EXPECT_EQ(vehicle.GetComponent<Rigidbody>()->drag, 0);
+    EXPECT_FALSE(game.trace.Saw("error *"));
+}
+
+TEST_P(EachKind, RefusesAnExitUnlessThePlayerIsSeatedInIt) {
+    Scenes::Find(GetParam().name)->GetComponent<Vehicle>()->Exit();
+    game.Run(2.5f);
+    EXPECT_TRUE(IsOnFoot()) << "never entered";
+
+    // So late that a brake begun now would end with the player seated.
+    Vehicle& vehicle = StartEntering(GetParam().name);
+    game.Run(1.4f);
+    Rider().ExitVehicle();
+    game.Run(3);
+    EXPECT_TRUE(vehicle.IsPlayerSeated() && IsUnderControl(vehicle)) << "while entering";
+
+    Rider().ExitVehicle();
+    game.Run(0.25f);
+    Rider().ExitVehicle();
+    game.Run(3);
+    ASSERT_TRUE(IsOnFoot()) << "asked twice";
+    EXPECT_EQ(vehicle.GetComponent<Rigidbody>()->drag, 0);
+
+    const Vec3 away = Player().Position() - 6.0f * kForward;
+    Rider().thirdPersonController->Teleport({away});
+    Rider().ExitVehicle();
+    game.Run(3);
+    EXPECT_LT(Distance(Player().Position(), away), 0.3f) << "on foot";
+    EXPECT_FALSE(game.trace.Saw("error *"));
+}
+
+TEST_P(EachKind, SeatsThePlayerAlthoughItMovesMeanwhile) {
+    Vehicle& vehicle = StartEntering(GetParam().name);
+    game.Run(1);
+    vehicle.Object().SetPose({vehicle.Object().Position() - 8.0f * kForward, Yaw(40)});
+    game.Run(1);
+    EXPECT_EQ(Player().Parent(), vehicle.sitPoint);
+    EXPECT_LT(Length(Player().LocalPosition()), 0.01f);
+    EXPECT_LT(Angle(Player().Forward(), vehicle.sitPoint->Forward()), 1);
+}
+
+enum class Moment { AtTheDoor, MovingIn, Seated, Braking, MovingOut };
+
+class DestroyedVehicle : public InTheCity, public testing::WithParamInterface<std::tuple<const char*, Moment>> {};
+
+INSTANTIATE_TEST_SUITE_P(Vehicles, DestroyedVehicle,
+                         testing::Combine(testing::Values("Car", "Bike", "Helicopter", "Tank"),
+                                          testing::Values(Moment::AtTheDoor, Moment::MovingIn, Moment::Seated,
+                                                          Moment::Braking, Moment::MovingOut)));
+
+TEST_P(DestroyedVehicle, LeavesThePlayerOnFootAndInControl) {
+    const auto [name, moment] = GetParam();
+    const Ref<Vehicle> vehicle = StartEntering(name);
+    game.Run(moment == Moment::AtTheDoor ? 0.2f : moment == Moment::MovingIn ? 1 : 2);
+    if (moment > Moment::Seated) {
+        Rider().ExitVehicle();
+        game.Run(moment == Moment::Braking ? 0.2f : 1.2f);
+    }
+    const Vec3 door = vehicle->doorPoint->Position();
+    vehicle->Object().Destroy();
+    game.Run(3);
+
+    EXPECT_FALSE(vehicle);
+    EXPECT_TRUE(IsOnFoot());
+    EXPECT_LT(Distance(Player().Position(), door), 0.5f);
+    EXPECT_EQ(Rider().animator->CurrentState(), character_animation::kMoveState);
+    EXPECT_FALSE(game.trace.Saw("error *"));
+}
+
+class OverturnedCar : public InTheCity, public testing::WithParamInterface<float> {};
+
+INSTANTIATE_TEST_SUITE_P(Rolled, OverturnedCar, testing::Values(90.0f, 180.0f, 270.0f));
+
+TEST_P(OverturnedCar, IsLeftUprightAndAboveTheGround) {
+    SceneObject& car = Board("Car").Object();
+    car.GetComponent<Rigidbody>()->SetKinematic(true);
+    car.SetPose({car.Position() + kUp * (GetParam() == 180 ? 1.6f : 0.95f), Euler(0, 0, GetParam())});
+    Rider().ExitVehicle();
+    ASSERT_TRUE(game.RunUntil(IsOnFoot, 3));
+    EXPECT_GT(Player().Position().y, -0.01f);
+    EXPECT_LT(Angle(Player().Up(), kUp), 0.5f);
+}
+
+TEST_F(InTheCity, ADrivenCarOpensItsDoorAndHasTheRidersHandsOnTheWheel) {
+    Vehicle& car = StartEntering("Car");
+    const SceneObject& door = car.doorAnimator->Object();
+    game.Run(1.2f);
+    EXPECT_GT(Angle(door.Forward(), car.Object().Forward()), 60);
+    EXPECT_EQ(Rider().animator->GetIKPositionWeight(Limb::LeftHand), 0);
+
+    car.iKPoints.rightFoot = {};
+    game.Run(1.2f);
+    EXPECT_LT(Angle(door.Forward(), car.Object().Forward()), 1);
+    EXPECT_EQ(Rider().animator->GetIKPositionWeight(Limb::LeftHand), 1);
+    EXPECT_EQ(Rider().animator->GetIKRotationWeight(Limb::LeftFoot), 1);
+    EXPECT_EQ(Rider().animator->GetIKPositionWeight(Limb::RightFoot), 0);
+
+    Rider().ExitVehicle();
+    game.RunFrames(1);
+    EXPECT_EQ(Rider().animator->GetIKPositionWeight(Limb::LeftHand), 0);
+}
+
+TEST_F(InTheCity, EveryVehicleOfThePhoneCanBeEnteredDrivenOffAndLeft) {
+    for (const VehicleDictionary& row : CheatCodes()) {
+        SCOPED_TRACE(row.vehiclePath);
+        const Pose start = sites::kStuntStart.ToPose();
+        Rider().thirdPersonController->Teleport({start.position + 5.0f * kRight});
+        SceneObject& copy = Instantiate({"Delivered", Resources::Load<Template>(row.vehiclePath)->build}, start);
+        EXPECT_LE(copy.GetComponent<Rigidbody>()->mass, 2400);
+        EXPECT_TRUE(copy.GetComponentInChildren<DestroyAfterDistance>());
+
+        ASSERT_TRUE(Board("Delivered").IsPlayerSeated());
+        EXPECT_EQ(Player().Scale(), kOne);
+        EXPECT_LT(Distance(copy.Position(), start.position), 0.1f);
+        game.Play(copy.GetComponent<HelicopterController>() ? "key Space 2" : "key W 1.5");
+        EXPECT_GT(Distance(copy.Position(), start.position), 5);
+        Rider().ExitVehicle();
+        ASSERT_TRUE(game.RunUntil(IsOnFoot, 3));
+        copy.Destroy();
+        game.RunFrames(1);
+    }
+    EXPECT_FALSE(game.trace.Saw("error *"));
+}
+
+TEST_F(InTheCity, LeavingTheSceneFromASeatIsQuiet) {
+    Board("Car");
+    game.Play("tap Back\nexpect scene MainMenu\nwait 1");
+    EXPECT_FALSE(Scenes::Find("Player"));
+    EXPECT_FALSE(game.trace.Saw("error *"));
+}
+
+TEST_F(InTheCity, AVehicleKnocksMetalPropsLooseForFiveSeconds) {
+    const auto addProp = [](std::string_view tag, bool withBody) -> Ref<SceneObject> {
+        const auto build = [=](SceneObject& prop) {
+            prop.tag = tag;
+            prop.layer = layers::kMetal;
+            prop.AddComponent<Collider>(SphereShape{0.2f}, kUp * 0.2f);
+            if (withBody) prop.AddComponent<Rigidbody>().SetKinematic(true);
+        };
+        return Instantiate({"Prop", build}, {Scenes::Find("Car")->ToWorld({0, 0, 2.9f})});
+    };
+    const Ref<SceneObject> loose = addProp("Metal", true);
+    const Ref<SceneObject> untagged = addProp("", true);
+    const Ref<SceneObject> fixed = addProp("Metal", false);
+
+    game.Run(4.8f);
+    EXPECT_FALSE(loose->GetComponent<Rigidbody>()->IsKinematic());
+    game.Run(0.4f);
+    EXPECT_FALSE(loose);
+    EXPECT_TRUE(fixed);
+    EXPECT_TRUE(untagged->GetComponent<Rigidbody>()->IsKinematic());
+}
+
+}  // namespace
+}  // namespace halvex
