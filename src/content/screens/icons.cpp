@@ -142,6 +142,7 @@ const Sprite kBolt{F::Polygon({{14, 2}, {5, 13.5f}, {11.2f, 13.5f}, {10, 22}, {1
 const Sprite kHeart{F::Disc({7.6f, 9}, 5.4f), F::Disc({16.4f, 9}, 5.4f),
                     F::Polygon({{4.3f, 12.3f}, {12, 8}, {19.7f, 12.3f}, {12, 20.4f}}, 0.7f)};
 const Sprite kCrosshair = Rosette({F::Disc(kMiddle, 1)}, F::Line({{12, 3}, {12, 7.4f}}, 1.2f), 4);
+const Sprite kCrosshairEdge = Rosette({F::Disc(kMiddle, 1.6f)}, F::Line({{12, 3}, {12, 7.4f}}, 2.4f), 4);
 const Sprite kHitMarker = Rosette({}, F::Line({{3.5f, 3.5f}, {7.6f, 7.6f}}, 1.3f), 4);
 const Sprite kScopeMask{F::Box({-1, -1}, {25, 25}), F::Disc(kMiddle, 11.4f).Cut()};
 

@@ -10,7 +10,7 @@ extern const Sprite kStar, kLock, kVideo, kRefresh, kSkyline, kSkull, kRamp, kPa
 
 // On foot
 extern const Sprite kFist, kPistol, kRifle, kSniper, kLauncher, kBullet, kSight, kJump, kBolt, kHeart;
-extern const Sprite kCrosshair, kHitMarker, kScopeMask;
+extern const Sprite kCrosshair, kCrosshairEdge, kHitMarker, kScopeMask;
 
 // Vehicles
 extern const Sprite kWheel, kExit, kLeft, kRight, kUp, kDown, kPedal, kBrakePedal, kHandbrake, kTurnLeft, kTurnRight;

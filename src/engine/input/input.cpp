@@ -50,7 +50,7 @@ bool Input::WasButtonPressed(std::string_view name) {
 void Input::SendKey(Key key, bool down) {
     if (key == Key::None) return;
     Input& self = Get();
-    if (down && !self.sentDown[IndexOf(key)]) self.sentPresses.set(IndexOf(key));
+    if (down && !self.sentDown[IndexOf(key)]) self.sentPresses.push_back(key);
     self.sentDown[IndexOf(key)] = down;
 }
 
@@ -86,7 +86,9 @@ void Input::FeedButton(std::string_view name, bool justPressed) {
 }
 
 void Input::BeginFrame() {
-    pressed = std::exchange(sentPresses, {});
+    presses = std::exchange(sentPresses, {});
+    pressed.reset();
+    for (const Key key : presses) pressed.set(IndexOf(key));
     // A key that went down and up between two frames is still held for one.
     held = sentDown | pressed;
     look = std::exchange(sentLook, {0, 0});

@@ -59,6 +59,8 @@ public:
     // For the on-screen controls. They feed anew in every frame, so nothing sticks when one vanishes under a finger.
 
     static const std::vector<Touch>& Touches() { return Get().touches; }
+    /// The keys that went down for this frame, in their order and with their repetitions.
+    static const std::vector<Key>& Presses() { return Get().presses; }
     void ForgetControls();
     void FeedAxis(std::string_view name, float value);
     void FeedButton(std::string_view name, bool justPressed);
@@ -84,7 +86,8 @@ private:
     static Channel& Open(Channels& channels, std::string_view name);
     static Channel Read(const Channels& channels, std::string_view name);
 
-    Keys sentDown, sentPresses, held, pressed;
+    Keys sentDown, held, pressed;
+    std::vector<Key> sentPresses, presses;
     std::vector<Touch> sentTouches, touches;
     Vec2 sentLook{0, 0};
     Vec2 look{0, 0};

@@ -74,7 +74,8 @@ bool Ui::Tap(const SceneObject& object) {
     const Vec2 point = CentreOf(object);
     const Ref<Control> reached = ControlAt(point);
     // A label or an icon is tapped through the control that it lies on, and a group through the one that it holds.
-    const bool isOwn = reached && (reached == object.GetComponentInParents<Control>() || reached->Object().IsWithin(object));
+    const bool isOwn =
+        reached && (reached == object.GetComponentInParents<Control>() || reached->Object().IsWithin(object));
     if (!isOwn) return false;
     Input::SendTouch({Touch::Phase::Down, kTapFinger, point});
     Input::SendTouch({Touch::Phase::Up, kTapFinger, point});
@@ -108,10 +109,12 @@ bool Ui::AllowsMouseLook() const {
 void Ui::Update() {
     Input::Get().ForgetControls();
     for (const Grip& grip : std::vector(grips)) {
-        if (!grip.control || !grip.control->IsRunning()) Release(grip.finger, false);
+        const bool gone = !grip.control || !grip.control->IsRunning();
+        if (gone || (grip.finger < kShortcutFinger && !Input::IsHeld(grip.control->shortcut)))
+            Release(grip.finger, false);
     }
     for (const Touch& touch : Input::Touches()) Handle(touch);
-    RunShortcuts();
+    for (const Key key : Input::Presses()) PressShortcut(key);
     for (const Grip& grip : grips) Hold(grip);
 }
 
@@ -158,19 +161,14 @@ void Ui::Hold(const Grip& grip) {
     grip.control->OnHold(grip.position - RectOf(grip.control->Object()).Centre());
 }
 
-void Ui::RunShortcuts() {
-    for (int index = 1; index < static_cast<int>(Key::Count); ++index) {
-        const auto key = static_cast<Key>(index);
-        const int finger = kShortcutFinger - index;
-        if (!Input::IsHeld(key)) Release(finger, false);
-        if (!Input::WasPressed(key)) continue;
-        for (const Ref<Control>& control : ReachableControls()) {
-            if (control->shortcut != key) continue;
-            Press(finger, *control, RectOf(control->Object()).Centre());
-            // Clicks come in the order of typing, even when one key goes down before the last is up.
-            if (dynamic_cast<Button*>(control.Get())) Release(finger, true);
-            break;
-        }
+void Ui::PressShortcut(Key key) {
+    const int finger = kShortcutFinger - static_cast<int>(key);
+    for (const Ref<Control>& control : ReachableControls()) {
+        if (control->shortcut != key) continue;
+        Press(finger, *control, RectOf(control->Object()).Centre());
+        // Clicks come in the order of typing, even when one key goes down before the last is up.
+        if (dynamic_cast<Button*>(control.Get())) Release(finger, true);
+        return;
     }
 }
 

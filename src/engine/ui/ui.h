@@ -59,7 +59,7 @@ private:
     void Press(int finger, Control& control, Vec2 position);
     void Release(int finger, bool lifted);
     void Hold(const Grip& grip);
-    void RunShortcuts();
+    void PressShortcut(Key key);
 
     std::vector<Ref<Canvas>> canvases;
     std::vector<Grip> grips;

@@ -21,7 +21,8 @@ protected:
             ui::AddGroup(*hud, "Stick", ui::At(ui::kTopLeft, {0, 0}, {200, 200})).AddComponent<Stick>();
             fire = ui::AddGroup(*hud, "Fire", ui::At(ui::kTopLeft, {300, 0}, {100, 100})).AddComponent<HoldButton>();
             fire->button = "Fire";
-            button = ui::AddButton(*hud, "Button", ui::At(ui::kTopLeft, {500, 0}, {100, 100})).Bind([this] { ++clicks; });
+            button =
+                ui::AddButton(*hud, "Button", ui::At(ui::kTopLeft, {500, 0}, {100, 100})).Bind([this] { ++clicks; });
         });
     }
 
@@ -108,6 +109,20 @@ TEST_F(UiTest, AShortcutHoldsAHoldButtonAsLongAsItsKey) {
     Input::SendKey(Key::F, false);
     test.RunFrames(1);
     EXPECT_FALSE(Input::IsButtonHeld("Fire"));
+}
+
+TEST_F(UiTest, KeysTypedWithinOneSlowFrameAllClickInTheirOrder) {
+    std::string typed;
+    for (const int digit : {1, 2}) {
+        Button& key = ui::AddButton(*hud, "Key", ui::At(ui::kLeft, {100 * digit, 0}, {80, 80}));
+        key.Bind([&typed, digit] { typed += std::to_string(digit); }).shortcut = DigitKey(digit);
+    }
+    for (const int digit : {2, 1, 1}) {
+        Input::SendKey(DigitKey(digit), true);
+        Input::SendKey(DigitKey(digit), false);
+    }
+    test.RunFrames(2);
+    EXPECT_EQ(typed, "211");
 }
 
 TEST_F(UiTest, NothingSticksOrClicksAfterAnInterruption) {

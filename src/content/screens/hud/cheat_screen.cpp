@@ -58,8 +58,8 @@ private:
 };
 
 SceneObject& AddNativeAd(SceneObject& parent) {
-    constexpr Vec2 kSize{360, 120};
-    SceneObject& slot = ui::AddGroup(parent, "CheatPanelAd", ui::At(ui::kBottomLeft, {130, 0}, kSize));
+    constexpr Vec2 kSize{324, 108};
+    SceneObject& slot = ui::AddGroup(parent, "CheatPanelAd", ui::At(ui::kBottomLeft, {148, 0}, kSize));
     auto& holder = slot.AddComponent<NativeAdHolder>();
     holder.face = slot.AddChild("Face");
     holder.size = kSize / kSize.y;
@@ -83,7 +83,7 @@ SceneObject& AddCodeRow(SceneObject& card, int index, const Place& place) {
 }
 
 void AddCodeList(SceneObject& parent, GameController& controller) {
-    SceneObject& card = ui::AddPanel(parent, "CheatList", ui::At(ui::kTopLeft, {0, 0}, {620, 456}), theme::kCard);
+    SceneObject& card = ui::AddPanel(parent, "CheatList", ui::At(ui::kTopLeft, {0, 32}, {620, 440}), theme::kCard);
     ui::AddText(card, "Title", ui::Row(20, 46, 30), "CHEAT CODES", theme::Aligned(theme::kHeading, ui::kLeft));
     ui::AddText(card, "Advice", ui::Row(66, 28, 30), "Dial a code and the vehicle is delivered.",
                 theme::Aligned(theme::kBody, ui::kLeft));

@@ -32,12 +32,14 @@ SceneObject& AddScope(SceneObject& screen) {
     ui::AddBox(scope, "Right", {{0.5f, 0}, {1, 1}, {kRadius - 2, 0}, {0, 0}}, {.color = kTube});
     ui::AddBox(scope, "Top", {{0, 0}, {1, 0.5f}, {0, 0}, {0, 2 - kRadius}}, {.color = kTube});
     ui::AddBox(scope, "Bottom", {{0, 0.5f}, {1, 1}, {0, kRadius - 2}, {0, 0}}, {.color = kTube});
-    SceneObject& lens = ui::AddIcon(scope, "Lens", ui::At(ui::kCentre, {0, 0}, Vec2(2 * kRadius)), icons::kScopeMask, kTube).Object();
+    SceneObject& lens =
+        ui::AddIcon(scope, "Lens", ui::At(ui::kCentre, {0, 0}, Vec2(2 * kRadius)), icons::kScopeMask, kTube).Object();
     for (const Vec2 along : {Vec2(1, 0), Vec2(0, 1)}) {
         const Vec2 across = 1.0f - along;
         ui::AddBox(lens, "Hair", ui::At(ui::kCentre, {0, 0}, along * 2.0f * kRadius + across * 2.0f), {.color = kTube});
         for (const float offset : {-150.0f, -100.0f, -50.0f, 50.0f, 100.0f, 150.0f}) {
-            ui::AddBox(lens, "Tick", ui::Around(ui::kCentre, along * offset, along * 2.0f + across * 14.0f), {.color = kTube});
+            ui::AddBox(lens, "Tick", ui::Around(ui::kCentre, along * offset, along * 2.0f + across * 14.0f),
+                       {.color = kTube});
         }
     }
     ui::AddBox(lens, "Dot", ui::At(ui::kCentre, {0, 0}, {6, 6}), {.color = palette::kRed, .cornerRadius = kFullyRound});
@@ -50,14 +52,16 @@ WeaponGauge& AddReticle(SceneObject& screen, const WeaponSelection& weapons) {
     gauge.weapons = weapons.shooterWeapons;
     for (const WheelSlot& slot : kWheelSlots) gauge.pictures.push_back(*slot.picture);
 
-    Image& crosshair = ui::AddIcon(screen, "Crosshair", ui::At(ui::kCentre, {0, 0}, {44, 44}), icons::kCrosshair);
-    crosshair.style.shadow = palette::kInk;
-    gauge.crosshair = crosshair.Object();
+    gauge.crosshair =
+        ui::AddIcon(screen, "Crosshair", ui::At(ui::kCentre, {0, 0}, {44, 44}), icons::kCrosshairEdge, theme::kShadow)
+            .Object();
+    ui::AddIcon(*gauge.crosshair, "Hairs", ui::Fill(), icons::kCrosshair);
     gauge.crosshair->SetActive(false);
     gauge.scope = AddScope(screen);
     gauge.scope->SetActive(false);
-    gauge.hitMarker = ui::AddIcon(screen, "HitMarker", ui::At(ui::kCentre, {0, 0}, {56, 56}), icons::kHitMarker, palette::kRed)
-                          .GetComponent<Element>();
+    gauge.hitMarker =
+        ui::AddIcon(screen, "HitMarker", ui::At(ui::kCentre, {0, 0}, {56, 56}), icons::kHitMarker, palette::kRed)
+            .GetComponent<Element>();
     gauge.hitMarker->opacity = 0;
     return gauge;
 }
@@ -104,7 +108,8 @@ void AddAimButton(SceneObject& controls, WeaponSelection& weapons, Ref<CombatInp
 }
 
 void AddActions(SceneObject& controls, GameController& controller, WeaponSelection& weapons) {
-    HoldButton& fire = AddHoldButton(controls, character_controls::kFire, UnderRightThumb(116, 124, 144), icons::kFist, "F", kFireFace);
+    HoldButton& fire = AddHoldButton(controls, character_controls::kFire, UnderRightThumb(116, 124, 144), icons::kFist,
+                                     "F", kFireFace);
     fire.lookSensitivity = LookArea::kUsualSensitivity;
     weapons.shootImage = fire.Object().Find("Icon")->GetComponent<Image>();
     weapons.handSprite = icons::kFist;
@@ -115,12 +120,15 @@ void AddActions(SceneObject& controls, GameController& controller, WeaponSelecti
     Button& dash = AddActionButton(controls, "Dash", UnderRightThumb(232, 218, 88), icons::kBolt, "X", Key::X);
     dash.Bind(&weapons, &WeaponSelection::PlayDashAbility);
     SceneObject& stock = ui::AddBox(dash.Object(), "Stock", ui::Around(ui::kTopRight, {-10, 10}, {36, 30}),
-                                    {.color = theme::kAccent, .cornerRadius = kFullyRound}).Object();
-    controller.powerUpCountText = ui::AddText(stock, "PowerUpCount", ui::Fill(3), "", {.size = 18, .color = palette::kInk});
+                                    {.color = theme::kAccent, .cornerRadius = kFullyRound})
+                             .Object();
+    controller.powerUpCountText =
+        ui::AddText(stock, "PowerUpCount", ui::Fill(3), "", {.size = 18, .color = palette::kInk});
 }
 
 void AddEnterButton(SceneObject& controls, GameController& controller) {
-    Button& button = ui::AddButton(controls, "Enter", ui::At(ui::kRight, {-theme::kMargin, -40}, {200, 72}), theme::Raised(palette::kTeal));
+    Button& button = ui::AddButton(controls, "Enter", ui::At(ui::kRight, {-theme::kMargin, -40}, {200, 72}),
+                                   theme::Raised(palette::kTeal));
     widgets::WithClick(button).Bind(&controller, &GameController::OnDoorBtnClick);
     SceneObject& object = button.Object();
     widgets::AddAdBadge(object, ui::Around(ui::kTopRight, {-40, 0}, {52, 24}));
@@ -132,7 +140,8 @@ void AddEnterButton(SceneObject& controls, GameController& controller) {
 }
 
 void AddCheatButton(SceneObject& controls, GameController& controller) {
-    Button& button = ui::AddButton(controls, "Cheats", ui::At(ui::kTopRight, {-theme::kMargin - 124, theme::kMargin}, {80, 80}), theme::kGlass);
+    Button& button = ui::AddButton(
+        controls, "Cheats", ui::At(ui::kTopRight, {-theme::kMargin - 124, theme::kMargin}, {80, 80}), theme::kGlass);
     widgets::WithClick(button).Bind(&controller, &GameController::OnCheatBtnClick).shortcut = Key::P;
     widgets::AddAdBadge(button.Object(), ui::Around(ui::kTopLeft, {8, 6}, {52, 24}));
     widgets::AddFaceIcon(button.Object(), icons::kMobile);
@@ -142,7 +151,8 @@ void AddCheatButton(SceneObject& controls, GameController& controller) {
 
 /// Returns the picture of the weapon in hand.
 Image& AddWeaponsButton(SceneObject& controls, const WeaponSelection& weapons) {
-    Button& button = ui::AddButton(controls, "Weapons", ui::At(ui::kTopRight, {-theme::kMargin, theme::kMargin}, {104, 104}), theme::kGlass);
+    Button& button = ui::AddButton(controls, "Weapons",
+                                   ui::At(ui::kTopRight, {-theme::kMargin, theme::kMargin}, {104, 104}), theme::kGlass);
     widgets::WithClick(button).Shows(weapons.circleMenu).Hides(controls);
     widgets::AddKeyHint(button.Object(), "1 - 5");
     return ui::AddIcon(button.Object(), "Picture", ui::Fill(18), icons::kFist, theme::kText);
@@ -150,7 +160,7 @@ Image& AddWeaponsButton(SceneObject& controls, const WeaponSelection& weapons) {
 
 void AddMouseHelp(SceneObject& controls) {
     Text& help = ui::AddText(controls, "MouseHelp", ui::At(ui::kTopLeft, {theme::kMargin + 4, 98}, {360, 40}),
-                             "Look: drag, hold the right button, or Tab\nSprint: Shift",
+                             "Tab or right button: look with the mouse, click to fire\nShift: sprint",
                              theme::Aligned(theme::OverCity(14), ui::kTopLeft));
     widgets::ShowWithKeyboardOnly(help.Object());
 }

@@ -1,0 +1,80 @@
+#include "engine/host/window.h"
+
+#include <cstdlib>
+
+#include <SDL2/SDL.h>
+
+#include "engine/host/application.h"
+#include "engine/input/input.h"
+#include "engine/ui/builders.h"
+#include "engine/ui/touch_controls.h"
+#include "support/test_engine.h"
+
+namespace halvex {
+namespace {
+
+/// The engine as a player starts it, on SDL's driver without a screen, and fed with the host's own events.
+class WindowTest : public testing::Test {
+protected:
+    static EngineOptions WithoutScreen(const ScratchFolder& folder) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        return {.userFolder = folder.path, .interactive = true, .width = 640, .height = 360};
+    }
+
+    void Happen(SDL_Event event) {
+        SDL_PushEvent(&event);
+        engine.RunFrame();
+    }
+    void WindowIs(SDL_WindowEventID change) {
+        Happen({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(change)}});
+    }
+    void Mouse(Uint8 button, SDL_EventType change) {
+        Happen({.button = {.type = change, .button = button, .x = 620, .y = 340}});
+    }
+
+    ScratchFolder folder;
+    Engine engine{WithoutScreen(folder)};
+};
+
+TEST_F(WindowTest, MinimisingIsOnePauseAndClosingQuits) {
+    WindowIs(SDL_WINDOWEVENT_MINIMIZED);
+    WindowIs(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_TRUE(Application::Get().IsPaused());
+    EXPECT_FALSE(Window::Get().IsShowing());
+    WindowIs(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_FALSE(Application::Get().IsPaused());
+
+    // Coming back from being maximised must not end the pause of an ad.
+    Application::Get().Pause();
+    WindowIs(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_TRUE(Application::Get().IsPaused());
+
+    Happen({.type = SDL_QUIT});
+    EXPECT_TRUE(Application::Get().IsQuitting());
+}
+
+TEST_F(WindowTest, TheMouseIsAFingerExceptWhileItLooksAround) {
+    int clicks = 0;
+    SceneObject& hud = ui::CreateCanvas("Hud");
+    ui::AddGroup(hud, "Look").AddComponent<LookArea>();
+    ui::AddButton(hud, "Button", ui::At(ui::kBottomRight, {0, 0}, {80, 80})).Bind([&clicks] { ++clicks; });
+
+    Mouse(SDL_BUTTON_RIGHT, SDL_MOUSEBUTTONDOWN);
+    Happen({.motion = {.type = SDL_MOUSEMOTION, .xrel = 100}});
+    EXPECT_GT(Input::Look().x, 0);
+    Mouse(SDL_BUTTON_LEFT, SDL_MOUSEBUTTONDOWN);
+    EXPECT_TRUE(Input::IsHeld(Key::MouseFire));
+    Mouse(SDL_BUTTON_RIGHT, SDL_MOUSEBUTTONUP);
+    EXPECT_FALSE(Input::IsHeld(Key::MouseFire));
+    Mouse(SDL_BUTTON_LEFT, SDL_MOUSEBUTTONUP);
+    EXPECT_EQ(clicks, 0);
+
+    Mouse(SDL_BUTTON_LEFT, SDL_MOUSEBUTTONDOWN);
+    EXPECT_FALSE(Input::IsHeld(Key::MouseFire));
+    Mouse(SDL_BUTTON_LEFT, SDL_MOUSEBUTTONUP);
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace halvex
