@@ -89,7 +89,7 @@ WheelMount AddWheel(SceneObject& frame, const Vec3& hub, float width) {
 }
 
 void BuildBike(SceneObject& root, const SharedMesh& bodywork, const SharedMesh& steering, Color paint, Stay stay) {
-    AddChassis(root, 320, 120, paint);
+    AddChassis(root, 320, 120, WreckTemplate(paint, bodywork, {{-0.2f, 0.2f, -1}, {0.2f, 1, 0.45f}}));
     root.AddComponent<Collider>(CapsuleShape{0.32f, 2.1f, Axis::Z}, Vec3{0, 0.66f, 0});
 
     SceneObject& frame = root.AddChild("Frame");

@@ -22,7 +22,9 @@ Bounds Extent(const CarDesign& car) {
 // The bumpers are cut away below, so that they clear the foot of a ramp.
 Rigidbody& AddCarChassis(SceneObject& root, const CarModel& model) {
     const CarDesign& car = model.design;
-    Rigidbody& body = AddChassis(root, car.mass, kHitPoints, model.paint);
+    Bounds shell = Extent(car);
+    shell.min.y = car.Sill();
+    Rigidbody& body = AddChassis(root, car.mass, kHitPoints, WreckTemplate(model.paint, model.body, shell));
     std::vector<Vec3> corners;
     for (const float x : {-car.Side(), car.Side()}) {
         for (const float end : {-1.0f, 1.0f}) {

@@ -50,7 +50,7 @@ SceneObject& AddRotor(SceneObject& root, std::string name, const Vec3& hub, Shar
 }
 
 void BuildHelicopter(SceneObject& root, Stay stay) {
-    AddChassis(root, 1400, 300, kPaint);
+    AddChassis(root, 1400, 300, WreckTemplate(kPaint, Fuselage(), kCabin));
     AddSolid(root, kCabin);
     AddSolid(root, kBoom);
     AddBodywork(root, root, Fuselage(), stay).parts.push_back({Canopy(), vehicle_shapes::GlassMaterial()});

@@ -17,6 +17,7 @@ using namespace vehicle_fittings;
 constexpr Color kArmour = kOlive;
 constexpr Color kDarkArmour = kOlive.Shaded(0.72f);
 constexpr Bounds kExtent{{-1.6f, 0, -2.7f}, {1.6f, 2.1f, 2.7f}};
+constexpr Bounds kHull{{-1.6f, 0.42f, -2.6f}, {1.6f, 1.36f, 2.6f}};
 constexpr float kTrackInner = 0.92f;
 constexpr float kTrackOuter = 1.52f;
 constexpr float kWheelRadius = 0.33f;
@@ -101,17 +102,21 @@ void Turret(MeshBuilder& b) {
     });
 }
 
+SharedMesh HullMesh() {
+    static const SharedMesh mesh = Mesh::Lazy({{-1.7f, 0, -3}, {1.7f, 1.5f, 2.8f}}, Hull);
+    return mesh;
+}
+
 /// The hull with its tracks and road wheels, and the turret on top.
 TankRotator& AddTankModel(SceneObject& root, Stay stay) {
     static const SharedMesh tracks = Mesh::Lazy(kExtent, Tracks);
-    static const SharedMesh hull = Mesh::Lazy({{-1.7f, 0, -3}, {1.7f, 1.5f, 2.8f}}, Hull);
     static const SharedMesh wheel = Mesh::Lazy(Bounds::Around(kZero, Vec3(2 * kWheelRadius)), RoadWheel);
     static const SharedMesh turret = Mesh::Lazy({{-1.2f, 0, -1.6f}, {1.2f, 2, kMuzzle.z}}, Turret);
 
     auto& rotator = root.AddComponent<TankRotator>();
     MeshRenderer& renderer = AddBodywork(root, root, tracks, stay);
     renderer.parts[0].material = MakeMaterial({.shading = Shading::Treads});
-    renderer.parts.push_back({hull});
+    renderer.parts.push_back({HullMesh()});
     rotator.bodyRenderer = renderer;
     for (const float side : {-kTrackOuter, kTrackOuter}) {
         for (const Vec2& hub : kRoadWheels) {
@@ -124,8 +129,8 @@ TankRotator& AddTankModel(SceneObject& root, Stay stay) {
 }
 
 void BuildTank(SceneObject& root, Stay stay) {
-    AddChassis(root, 2400, 900, kArmour);
-    AddSolid(root, {{-1.6f, 0.42f, -2.6f}, {1.6f, 1.36f, 2.6f}});
+    AddChassis(root, 2400, 900, WreckTemplate(kArmour, HullMesh(), kHull));
+    AddSolid(root, kHull);
     AddSolid(root, {{-1, 1.36f, -1.3f}, {1, 2.1f, 1}});
     TankRotator& rotator = AddTankModel(root, stay);
     rotator.wheelModelSource = root.AddChild("DriveWheel");
@@ -141,8 +146,8 @@ void BuildTank(SceneObject& root, Stay stay) {
 
     auto& camera = root.AddComponent<CameraConfig>();
     camera.TPSDistance = 8.5f;
-    camera.TPSHeight = 2.6f;
-    camera.angle = -5;
+    camera.TPSHeight = 3.6f;
+    camera.angle = -10;
     root.AddComponent<CameraHeading>().part = rotator.rotator;
 
     auto& tank = root.AddComponent<Tank>();

@@ -9,6 +9,7 @@
 #include "engine/render/particle_effect.h"
 #include "gameplay/vehicles/destroy_after_distance.h"
 #include "gameplay/vehicles/vehicle_trigger.h"
+#include "gameplay/vehicles/wreck.h"
 #include "gameplay/weapons/damager.h"
 #include "kits/driving/wheeled_vehicle.h"
 
@@ -41,11 +42,24 @@ Emitter TyreSmoke(float x) {
 
 }  // namespace
 
-Rigidbody& AddChassis(SceneObject& root, float mass, float hitPoints, Color paint) {
+Template WreckTemplate(Color paint, SharedMesh shell, const Bounds& box) {
+    static const SharedMaterial soot = MakeMaterial({.tint = Color::Hex(0x584842)});
+    return {"Wreck", [=](SceneObject& root) {
+                root.layer = layers::kRagDoll;
+                AddMesh(root, shell, soot).drawDistance = 200;
+                AddSolid(root, box);
+                auto& body = root.AddComponent<Rigidbody>();
+                body.mass = 150;
+                body.centreOfMass = box.Centre();
+                root.AddComponent<Wreck>().explosion = effects::VehicleExplosion(paint);
+            }};
+}
+
+Rigidbody& AddChassis(SceneObject& root, float mass, float hitPoints, Template wreck) {
     root.layer = layers::kVehicle;
     auto& damager = root.AddComponent<Damager>();
     damager.HP = hitPoints;
-    damager.Effect = effects::VehicleExplosion(paint);
+    damager.Effect = std::move(wreck);
     auto& body = root.AddComponent<Rigidbody>();
     body.mass = mass;
     return body;

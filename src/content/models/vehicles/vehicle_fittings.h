@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/template.h"
 #include "gameplay/vehicles/vehicle.h"
 
 namespace halvex {
@@ -19,8 +20,11 @@ namespace vehicle_fittings {
 /// Metres from the camera at which wheels, doors and interiors give way to a silhouette.
 inline constexpr float kDetailDistance = 45;
 
+/// What a vehicle in that paint leaves when it is destroyed: an explosion, and `shell` burnt black, which rests on
+/// `box`.
+Template WreckTemplate(Color paint, SharedMesh shell, const Bounds& box);
 /// Puts it on the vehicle layer, with a body that weapons can destroy.
-Rigidbody& AddChassis(SceneObject& root, float mass, float hitPoints, Color paint);
+Rigidbody& AddChassis(SceneObject& root, float mass, float hitPoints, Template wreck);
 Collider& AddSolid(SceneObject& root, const Bounds& box);
 /// The child "Body" of `parent`, which decides whether the vehicle is in view.
 MeshRenderer& AddBodywork(SceneObject& parent, SceneObject& root, SharedMesh mesh, Stay stay);
