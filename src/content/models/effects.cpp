@@ -4,10 +4,16 @@
 
 #include <fmt/core.h>
 
+#include "content/layers.h"
 #include "content/palette.h"
 #include "content/sounds/sounds.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_effect.h"
+#include "kits/combat/shrapnel.h"
 #include "kits/combat/tremor.h"
 #include "kits/launcher/pool.h"
 
@@ -20,12 +26,41 @@ using enum ParticleShape;
 constexpr Color kWhiteHeat = Color::Hex(0xfff3c4);
 constexpr Color kFlame = Color::Hex(0xff7a1f);
 
+/// Solid pieces that bounce and lie on the ground for a moment.
+struct Scrap {
+    int count = 0;
+    float size = 0;   ///< Metres.
+    float speed = 0;  ///< Metres a second.
+    Color color;
+};
+
+void AddScrap(SceneObject& effect, const Scrap& scrap, float life) {
+    const Vec3 size = Vec3{1, 0.3f, 0.7f} * scrap.size;
+    const SharedMesh shard = Mesh::Lazy(Bounds::Around(kZero, kOne * scrap.size * 1.5f), [scrap](MeshBuilder& b) {
+        const auto scaled = b.Push(kZero, kUnturned, kOne * scrap.size);
+        b.TaperedBox({0, -0.07f, 0}, {1, 0.14f, 0.7f}, {0.8f, 0.6f}, Mix(scrap.color, kInk, 0.65f));
+        b.TaperedBox({0, 0.08f, 0}, {0.85f, 0.18f, 0.62f}, {0.35f, 0.25f}, scrap.color, {0.25f, -0.15f});
+    });
+    for (int index = 0; index < scrap.count; ++index) {
+        SceneObject& piece = effect.AddChild("Scrap");
+        piece.layer = layers::kRagDoll;
+        AddMesh(piece.AddChild("Model"), shard);
+        piece.AddComponent<Collider>(BoxShape{size});
+        piece.AddComponent<Rigidbody>().angularDrag = 1;
+        auto& shrapnel = piece.AddComponent<Shrapnel>();
+        shrapnel.startRadius = scrap.size;
+        shrapnel.speed = scrap.speed;
+        shrapnel.life = life;
+    }
+}
+
 struct Effect {
     std::string name;  ///< The pool tells effects apart by it.
     std::vector<Emitter> emitters;
     const AudioClip* sound = nullptr;
     float duration = 0.1f;  ///< Seconds for which emitters with a rate go on.
     float tremor = 0;
+    Scrap scrap;
 };
 
 Template MakeTemplate(const Effect& effect) {
@@ -33,7 +68,9 @@ Template MakeTemplate(const Effect& effect) {
                 object.AddComponent<ParticleEffect>(effect.emitters).duration = effect.duration;
                 float longestLife = effect.sound ? 1 : 0;
                 for (const Emitter& emitter : effect.emitters) longestLife = std::max(longestLife, emitter.life.high);
-                object.AddComponent<PoolMember>().lifeTime = effect.duration + longestLife;
+                const float life = effect.duration + longestLife;
+                object.AddComponent<PoolMember>().lifeTime = life;
+                if (effect.scrap.count > 0) AddScrap(object, effect.scrap, life);
                 if (effect.sound) {
                     auto& source = object.AddComponent<AudioSource>();
                     source.clip = effect.sound;
@@ -60,15 +97,15 @@ std::vector<Emitter> Scaled(std::vector<Emitter> emitters, float size) {
 // clang-format off
 std::vector<Emitter> Fireball() {
     return {
-        {.shape = Puff, .burst = 12, .life = {1.4f, 2.6f}, .speed = {2, 6}, .size = {1.3f, 2}, .growth = 2,
-         .startColor = kCharcoal.WithAlpha(0.85f), .endColor = kSteel.WithAlpha(0), .spread = 80,
-         .offset = {0, 0.6f, 0}, .radius = 0.7f, .gravity = -3, .drag = 2.2f},
-        {.shape = Puff, .burst = 12, .life = {0.4f, 0.8f}, .speed = {3, 9}, .size = {1.3f, 2}, .growth = 1.5f,
-         .startColor = kFlame, .endColor = kRed.WithAlpha(0), .offset = {0, 0.6f, 0}, .radius = 0.5f,
-         .gravity = -6, .drag = 4.5f},
-        {.shape = Glow, .burst = 10, .life = {0.3f, 0.65f}, .speed = {2, 8}, .size = {1.6f, 2.6f}, .growth = 1.3f,
-         .startColor = kYellow, .endColor = kFlame.WithAlpha(0), .offset = {0, 0.6f, 0}, .radius = 0.4f,
-         .gravity = -5, .drag = 4.5f},
+        {.shape = Puff, .burst = 14, .life = {1.4f, 2.4f}, .speed = {2, 6}, .size = {0.7f, 1.1f}, .growth = 4,
+         .startColor = kInk.WithAlpha(0.8f), .endColor = kSteel.WithAlpha(0), .spread = 75,
+         .offset = {0, 0.8f, 0}, .radius = 0.7f, .gravity = -4, .drag = 2},
+        {.shape = Puff, .burst = 16, .life = {0.55f, 1}, .speed = {5, 13}, .size = {1.5f, 2.3f}, .growth = 1.4f,
+         .startColor = kFlame, .endColor = kRed.WithAlpha(0), .spread = 100, .offset = {0, 0.7f, 0}, .radius = 0.5f,
+         .gravity = -7, .drag = 4.5f},
+        {.shape = Glow, .burst = 16, .life = {0.5f, 0.95f}, .speed = {3, 11}, .size = {2, 3}, .growth = 1.2f,
+         .startColor = kYellow, .endColor = kFlame.WithAlpha(0), .spread = 100, .offset = {0, 0.7f, 0}, .radius = 0.4f,
+         .gravity = -7, .drag = 4.5f},
         {.shape = Glow, .burst = 1, .life = {0.16f, 0.16f}, .speed = {0, 0}, .size = {6, 6}, .growth = 1.5f,
          .startColor = kWhiteHeat, .endColor = kFlame.WithAlpha(0), .offset = {0, 0.6f, 0}},
         {.shape = Spark, .burst = 30, .life = {0.5f, 1.2f}, .speed = {8, 19}, .size = {0.07f, 0.13f},
@@ -102,15 +139,15 @@ Template Explosion(float size) {
 
 Template VehicleExplosion(Color paint) {
     std::vector<Emitter> emitters = Scaled(Fireball(), 1.45f);
-    emitters.push_back(Pieces(paint, 18, 2.6f));
+    emitters.push_back(Pieces(paint, 12, 2.6f));
     emitters.push_back(Pieces(kCharcoal, 10, 2));
-    emitters.push_back({.shape = Puff, .rate = 6, .life = {1.8f, 2.8f}, .speed = {1.5f, 3}, .size = {0.9f, 1.4f},
+    emitters.push_back({.shape = Puff, .rate = 10, .life = {1.8f, 2.8f}, .speed = {1.5f, 3}, .size = {0.9f, 1.4f},
                         .growth = 2.6f, .startColor = kInk.WithAlpha(0.7f), .endColor = kSteel.WithAlpha(0),
                         .spread = 15, .offset = {0, 0.8f, 0}, .radius = 0.7f, .gravity = -0.6f});
-    emitters.push_back({.shape = Glow, .rate = 18, .life = {0.4f, 0.8f}, .speed = {1, 2.5f}, .size = {0.8f, 1.4f},
+    emitters.push_back({.shape = Glow, .rate = 34, .life = {0.4f, 0.8f}, .speed = {1, 2.5f}, .size = {0.8f, 1.4f},
                         .growth = 0.3f, .startColor = kFlame, .endColor = kRed.WithAlpha(0), .spread = 15,
                         .offset = {0, 0.3f, 0}, .radius = 0.9f});
-    return MakeTemplate({Named("Wreck", 1, paint), emitters, &sounds::kExplosion, 3, 1});
+    return MakeTemplate({Named("Wreck", 1, paint), emitters, &sounds::kExplosion, 3, 1, {7, 0.8f, 8, paint}});
 }
 
 Template Debris(Color color, float size) {
@@ -118,9 +155,10 @@ Template Debris(Color color, float size) {
                        .growth = 2, .startColor = kSand.WithAlpha(0.6f), .endColor = kSand.WithAlpha(0), .spread = 90,
                        .offset = {0, 0.35f, 0}, .radius = 0.3f, .drag = 3};
     std::vector<Emitter> emitters = Scaled({dust}, size);
-    emitters.push_back(Pieces(color, 16, size));
+    emitters.push_back(Pieces(color, 10, size));
     emitters.push_back(Pieces(color.Shaded(0.6f), 8, size));
-    return MakeTemplate({Named("Debris", size, color), emitters, &sounds::kBreak});
+    return MakeTemplate({Named("Debris", size, color), emitters, &sounds::kBreak, 1.2f, 0,
+                         {5, 0.3f * size, 4, color}});
 }
 
 Template Sparks() {

@@ -43,15 +43,15 @@ SceneObject& AddDashTrail(SceneObject& player) {
                           .offset = kUp,
                           .radius = 0.6f};
     const Emitter glow{.shape = ParticleShape::Glow,
-                       .rate = 45,
+                       .rate = 120,
                        .life = {0.15f, 0.22f},
                        .speed = {0, 0.5f},
-                       .size = {0.8f, 1.1f},
+                       .size = {0.45f, 0.7f},
                        .growth = 0.3f,
-                       .startColor = palette::kTeal.WithAlpha(0.5f),
+                       .startColor = palette::kTeal.WithAlpha(0.35f),
                        .endColor = palette::kBlue.WithAlpha(0),
                        .offset = kUp * 0.9f,
-                       .radius = 0.25f};
+                       .radius = 0.45f};
     SceneObject& trail = player.AddChild("DashTrail");
     trail.AddComponent<ParticleEffect>(std::vector{streaks, glow}).duration = character_animation::kDashSeconds;
     trail.SetActive(false);

@@ -26,9 +26,9 @@ constexpr MissileDesign kTankShell{"Shell", 95, 400, 7.5f, 1.35f};
 constexpr MissileDesign kPodRocket{"PodRocket", 70, 220, 7, 1.2f};
 
 SharedMesh TracerMesh() {
-    static const SharedMesh mesh = Mesh::Lazy(Bounds::Around(kZero, {0.1f, 0.1f, 7}), [](MeshBuilder& b) {
-        b.Glow(1).Cone({0, 0, -3.2f}, kZero, 0.004f, 0.028f, kYellow, 4);
-        b.Cone(kZero, {0, 0, 0.5f}, 0.028f, 0, kCream, 4);
+    static const SharedMesh mesh = Mesh::Lazy(Bounds::Around(kZero, {0.1f, 0.1f, 2}), [](MeshBuilder& b) {
+        b.Glow(1).Cone({0, 0, -1}, {0, 0, -0.15f}, 0.006f, 0.03f, kYellow, 4);
+        b.Cone({0, 0, -0.15f}, kZero, 0.03f, 0, kCream, 4);
     });
     return mesh;
 }
@@ -103,6 +103,7 @@ Template BulletTemplate(int damage, float speed) {
     return {"Bullet " + std::to_string(damage), [damage, speed](SceneObject& object) {
                 Projectile& projectile = AddProjectile(object, TracerMesh(), speed);
                 projectile.damage = damage;
+                projectile.streakLength = 5;
                 projectile.impactEffect = effects::Sparks();
                 projectile.figureEffect = effects::BodyHit(true);
             }};

@@ -100,7 +100,7 @@ void ModelMuzzleFlash(MeshBuilder& b) {
     b.Glow(1).Lathe(kZero, kForward, {{0, 0}, {0.055f, 0.08f}, {0, 0.36f}}, kCream, 5);
     for (int petal = 0; petal < 5; ++petal) {
         const auto turned = b.Push(kZero, Euler(0, 0, 72.0f * static_cast<float>(petal)));
-        b.Lathe(kZero, Normalized({0, 1, 0.6f}), {{0, 0}, {0.025f, 0.06f}, {0, 0.19f}}, kYellow, 4);
+        b.Lathe(kZero, Normalized({0, 1, 0.6f}), {{0, 0}, {0.02f, 0.04f}, {0, 0.13f}}, kYellow, 4);
     }
 }
 
@@ -147,14 +147,15 @@ SceneObject& AddMuzzleFlash(SceneObject& weapon, const WeaponDesign& design) {
     SceneObject& flash = weapon.AddChild("MuzzleFlash", design.muzzle);
     flash.SetLocalScale(kOne * design.flashSize);
     AddMesh(flash, star).castsShadow = false;
-    flash.AddComponent<ParticleEffect>(std::vector<Emitter>{{.shape = ParticleShape::Glow,
-                                                             .burst = 1,
-                                                             .life = {0.1f, 0.1f},
-                                                             .speed = {0, 0},
-                                                             .size = {0.6f * design.flashSize, 0.8f * design.flashSize},
-                                                             .startColor = kOrange,
-                                                             .endColor = kOrange.WithAlpha(0),
-                                                             .offset = {0, 0, 0.1f}}});
+    flash.AddComponent<ParticleEffect>(
+        std::vector<Emitter>{{.shape = ParticleShape::Glow,
+                              .burst = 1,
+                              .life = {0.1f, 0.1f},
+                              .speed = {0, 0},
+                              .size = {0.3f * design.flashSize, 0.45f * design.flashSize},
+                              .startColor = kOrange,
+                              .endColor = kOrange.WithAlpha(0),
+                              .offset = {0, 0, 0.1f}}});
     flash.SetActive(false);
     return flash;
 }

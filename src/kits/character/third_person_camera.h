@@ -14,9 +14,9 @@ class Tremor;
 /// How a camera frames its character.
 struct Framing {
     float fieldOfView = 58;  ///< Degrees.
-    float distance = 3.7f;   ///< Metres behind the head.
-    float side = 0.55f;      ///< Metres to its right.
-    float height = 1.7f;     ///< Metres above the feet.
+    float distance = 4.1f;   ///< Metres behind the head.
+    float side = 0.6f;       ///< Metres to its right.
+    float height = 1.65f;    ///< Metres above the feet.
 };
 
 /// Follows a character over its shoulder and stays out of walls. Its object carries the `Camera`.
@@ -25,7 +25,7 @@ public:
     Ref<ThirdPersonController> target;
     LayerMask obstacles = kAllLayers;
     Framing framing;
-    float restPitch = 7;      ///< Degrees, positive down.
+    float restPitch = 4;      ///< Degrees, positive down.
     float minPitch = -55;     ///< Degrees.
     float maxPitch = 60;      ///< Degrees.
     float swingRate = 7;      ///< Degrees that it swings round for each metre that the character runs across the view.

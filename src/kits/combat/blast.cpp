@@ -16,7 +16,7 @@ bool Blast::Detonate(const Vec3& centre, Ref<SceneObject> sender) {
         const float share =
             Falloff(Distance(centre, collider->ClosestPoint(centre)) / radius) * (own ? senderShare : 1);
         felt = felt || (!own && FeelsHits(target));
-        Hit(target, {static_cast<int>(static_cast<float>(damage) * share), sender});
+        Hit(target, {static_cast<int>(std::round(static_cast<float>(damage) * share)), sender});
 
         const Ref<Rigidbody> body = collider->AttachedBody();
         if (body && std::ranges::find(bodies, body) == bodies.end()) bodies.push_back(body);

@@ -15,7 +15,7 @@ void Projectile::Launch(const Template& original, const Pose& pose, SceneObject&
     shot.onFelt = std::move(onFelt);
     shot.flown = 0;
     shot.flying = true;
-    if (shot.model) shot.model->SetActive(true);
+    shot.ShowModel();
 }
 
 void Projectile::OnUpdate() {
@@ -26,8 +26,17 @@ void Projectile::OnUpdate() {
     const std::optional<RayHit> hit = TraceShot(from, to, layers.all, sender.Get());
     Object().SetPosition(hit ? hit->point : to);
     flown += step;
+    ShowModel();
     if (hit || flown >= range) Finish();
     if (hit) Strike(*hit);
+}
+
+void Projectile::ShowModel() {
+    // A streak grows out of the muzzle, instead of reaching back through whoever fired it.
+    constexpr float kMuzzle = 0.9f;
+    const float shown = streakLength > 0 ? Clamp01((flown - kMuzzle) / streakLength) : 1;
+    model->SetActive(shown > 0);
+    if (streakLength > 0 && shown > 0) model->SetLocalScale({1, 1, shown * streakLength});
 }
 
 void Projectile::Strike(const RayHit& hit) {
@@ -49,7 +58,7 @@ void Projectile::Strike(const RayHit& hit) {
 
 void Projectile::Finish() {
     flying = false;
-    if (model) model->SetActive(false);
+    model->SetActive(false);
     if (const auto trail = GetComponent<ParticleEffect>()) trail->Stop();
     CallLater(linger, &Projectile::Return);
 }

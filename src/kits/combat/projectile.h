@@ -18,6 +18,7 @@ public:
     Template impactEffect;   ///< Faces out of the surface.
     Template figureEffect;   ///< In its place on a figure, when there is one.
     Ref<SceneObject> model;  ///< Hidden at the impact.
+    float streakLength = 0;  ///< Metres to which a model that trails one metre behind is drawn out; 0 leaves it alone.
     float linger = 0;        ///< Seconds that it then stays, for the `ParticleEffect` on its object to fade.
 
     /// Puts a copy of the template in the air. It passes through `sender`, and calls `onFelt` if it hurts something.
@@ -25,6 +26,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void ShowModel();
     void Strike(const RayHit& hit);
     void Finish();
     void Return();

@@ -1,0 +1,119 @@
+#include "engine/animation/animator.h"
+#include "kits/character/third_person_controller.h"
+#include "support/arena.h"
+
+namespace halvex {
+namespace {
+
+namespace anim = character_animation;
+
+TEST(Movement, SpeedFollowsTheKeysAndHowFarTheStickIsPushed) {
+    const struct {
+        float stick;
+        std::vector<Key> keys;
+        float speed;
+    } cases[] = {
+        {0, {Key::W}, anim::kRunSpeed},
+        {0, {Key::W, Key::D}, anim::kRunSpeed},
+        {0, {Key::W, Key::Shift}, anim::kSprintSpeed},
+        {0.4f, {}, 0.4f * anim::kRunSpeed},
+        {1, {}, anim::kSprintSpeed},
+        {0, {}, 0},
+    };
+    Arena arena;
+    for (const auto& row : cases) {
+        Input::HoldAxis("Vertical", row.stick);
+        for (const Key key : row.keys) Input::SendKey(key, true);
+        arena.Run(0.5f);
+        EXPECT_NEAR(Length(arena.Player<ThirdPersonController>().Velocity()), row.speed, 0.05f);
+        for (const Key key : row.keys) Input::SendKey(key, false);
+    }
+}
+
+TEST(Movement, ForwardIsWhereTheCameraLooks) {
+    Arena arena;
+    Input::SendLook({90, 0});
+    arena.Press(Key::W, 1);
+    EXPECT_GT(arena.PlayerPosition().x, 4);
+    EXPECT_NEAR(arena.PlayerPosition().z, 0, 0.05f);
+    EXPECT_NEAR(arena.Player<ThirdPersonController>().Heading(), 90, 1);
+}
+
+TEST(Movement, AJumpReachesItsHeightAndCannotBeRepeatedInTheAir) {
+    Arena arena;
+    float highest = 0;
+    for (int press = 0; press < 13; ++press) {
+        arena.Press(Key::Space);
+        highest = std::max(highest, arena.PlayerPosition().y);
+    }
+    arena.Run(1);
+    EXPECT_NEAR(highest, arena.Player<ThirdPersonController>().jumpHeight, 0.15f);
+    EXPECT_NEAR(arena.PlayerPosition().y, 0, 0.03f);
+}
+
+TEST(Movement, FeetKeepToARampBothWaysAndDoNotSlideOnIt) {
+    Arena arena;
+    AddSolid("Ramp", Wedge(8, 6, 14), {{0, 0, 2}}, layers::kGround);
+    arena.Press(Key::W, 2.5f);
+    arena.Run(0.3f);
+    const Vec3 rest = arena.PlayerPosition();
+    EXPECT_GT(rest.y, 3.5f);
+    arena.Run(2);
+    EXPECT_LT(Distance(arena.PlayerPosition(), rest), 0.05f);
+
+    Input::SendKey(Key::S, true);
+    EXPECT_FALSE(arena.RunUntil([&] { return !arena.Player<ThirdPersonController>().IsGrounded(); }, 3));
+    EXPECT_LT(arena.PlayerPosition().y, 0.05f);
+}
+
+TEST(Movement, ADashCoversGroundButStopsAtAThinWall) {
+    Arena arena;
+    Arena::AddBlock("Fence", {0, 0, 14}, {20, 3, 0.1f});
+    arena.Player<Animator>().SetTrigger("Dash");
+    arena.Run(1.2f);
+    EXPECT_GT(arena.PlayerPosition().z, 8);
+    arena.Player<Animator>().SetTrigger("Dash");
+    arena.Run(1.2f);
+    EXPECT_NEAR(arena.PlayerPosition().z, 13.65f, 0.1f);
+}
+
+TEST(CharacterCamera, StaysOnThePlayersSideOfEveryWall) {
+    Arena arena;
+    Arena::AddBlock("Behind", {0, 0, -0.9f}, {20, 9, 1});
+    Arena::AddBlock("Beside", {0.9f, 0, 0}, {1, 9, 20});
+    for (int frame = 0; frame < 240; ++frame) {
+        Input::SendLook({7, frame < 120 ? -1.0f : 1.0f});
+        arena.RunFrames(1);
+        const Vec3 lens = arena.rig.camera->Position();
+        ASSERT_TRUE(lens.z > -0.25f && lens.x < 0.25f && lens.y > 0.15f) << "frame " << frame;
+    }
+}
+
+TEST(CharacterCamera, IsBehindATeleportedPlayerAtOnce) {
+    Arena arena;
+    arena.Player<ThirdPersonController>().Teleport({{100, 0, 50}, Yaw(90)});
+    EXPECT_LT(Distance(arena.rig.camera->Position(), {96, 2, 50}), 1);
+    EXPECT_NEAR(YawOf(arena.rig.camera->Forward()), 90, 0.1f);
+}
+
+TEST(FatalDepths, FallingOutOfTheWorldKills) {
+    Arena arena;
+    arena.Player<ThirdPersonController>().Teleport({{0, -5, 0}});
+    EXPECT_TRUE(arena.RunUntil([&] { return arena.Player<HealthController>().IsDead(); }, 3));
+}
+
+TEST(FatalDepths, SinkingKillsButStandingAboveTheWaterDoesNot) {
+    Arena arena;
+    SceneObject& water = Arena::AddBlock("Basin", {0, -8, 0}, {50, 9, 50}, layers::kWater);
+    water.tag = "Water";
+    water.GetComponent<Collider>()->isTrigger = true;
+    arena.Run(1);
+    EXPECT_FALSE(arena.Player<HealthController>().IsDead());
+
+    Scenes::Find("Ground")->Destroy();
+    EXPECT_TRUE(arena.RunUntil([&] { return arena.Player<HealthController>().IsDead(); }, 3));
+    EXPECT_GT(arena.PlayerPosition().y, -4);
+}
+
+}  // namespace
+}  // namespace halvex
