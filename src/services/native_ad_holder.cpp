@@ -2,19 +2,24 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "services/services.h"
 
 namespace halvex {
+namespace {
 
-void NativeAdHolder::OnTriggerEnter(Collider& other) {
-    if (armed && IsViewer(other.Object())) Fetch();
+/// Whether it is the player's, or that of a vehicle which the player is in.
+bool CarriesPlayer(const Collider& collider) {
+    const Ref<Rigidbody> body = collider.AttachedBody();
+    bool found = false;
+    if (body) body->Object().Visit([&found](const SceneObject& object) { found = found || object.tag == "Player"; });
+    return found;
 }
 
-bool NativeAdHolder::IsViewer(SceneObject& visitor) {
-    // The player's vehicle counts too: the player is below it in the hierarchy.
-    bool found = false;
-    visitor.Root().Visit([&found](const SceneObject& object) { found = found || object.tag == "Player"; });
-    return found;
+}  // namespace
+
+void NativeAdHolder::OnTriggerEnter(Collider& other) {
+    if (armed && CarriesPlayer(other)) Fetch();
 }
 
 void NativeAdHolder::Fetch() {

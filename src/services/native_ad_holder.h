@@ -20,7 +20,6 @@ public:
 
 private:
     void OnTriggerEnter(Collider& other) override;
-    static bool IsViewer(SceneObject& visitor);
     void Fetch();
     void OnFetched(const NativeAd* ad);
 

@@ -1,0 +1,81 @@
+#include <algorithm>
+
+#include "ads/ads_test.h"
+#include "ads/housekeeping/garbage_memory_manager.h"
+#include "ads/scaffolding/analytics_manager.h"
+#include "ads/scaffolding/placeholders.h"
+
+namespace halvex {
+namespace {
+
+constexpr std::size_t kMiB = 1 << 20;
+
+struct Ballast : Component {
+    std::array<char, kMiB> bytes;
+};
+
+class Housekeeping : public AdsTest {
+protected:
+    static SceneObject& AddBallast(int mebibytes) {
+        SceneObject& object = SceneObject::Create("Ballast");
+        for (int i = 0; i < mebibytes; ++i) object.AddComponent<Ballast>();
+        return object;
+    }
+    void Discard(int mebibytes) {
+        AddBallast(mebibytes).Destroy();
+        RunFrames(3);
+    }
+    static std::size_t HeapMiB() { return ManagedHeap::Size() / kMiB; }
+};
+
+TEST_F(Housekeeping, GarbageWaitsUntilTheHeapHasGrownBy8MiB) {
+    Boot();
+    Discard(7);
+    EXPECT_EQ(HeapMiB(), 7u);
+    AddBallast(1);
+    RunFrames(1);
+    EXPECT_EQ(HeapMiB(), 1u);
+}
+
+TEST_F(Housekeeping, AboveTheHighWaterMarkEveryFrameCollectsInFull) {
+    Boot();
+    // With no time for incremental steps, only a full collection frees anything.
+    ManagedHeap::Get().timeSliceNs = 0;
+    Discard(127);
+    EXPECT_EQ(HeapMiB(), 127u);
+    AddBallast(1);
+    RunFrames(1);
+    EXPECT_EQ(HeapMiB(), 1u);
+}
+
+TEST_F(Housekeeping, TheHeapStaysBoundedOverAHundredSceneChanges) {
+    Scenes::Register("Heavy", [] { AddBallast(3); });
+    Boot();
+    std::size_t most = 0;
+    for (int change = 0; change < 100; ++change) {
+        Scenes::Load("Heavy");
+        RunFrames(1);
+        most = std::max(most, HeapMiB());
+        RunFrames(2);
+    }
+    EXPECT_FALSE(ManagedHeap::Get().automatic);
+    EXPECT_LE(most, 3 + GarbageMemoryManager::kCollectAfterAllocating / kMiB + 3);
+}
+
+TEST_F(Housekeeping, OnlyTheFirstManagerOfATypeStaysAndItSurvivesTheScene) {
+    LoadScene([] {
+        SceneObject::Create("First").AddComponent<IdleMrecManager>();
+        SceneObject::Create("Second").AddComponent<IdleMrecManager>();
+    });
+    const Ref<AnalyticsManager> made = AnalyticsManager::Instance();
+    RunFrames(1);
+    LoadScene([] {});
+
+    EXPECT_EQ(IdleMrecManager::Instance()->Object().name, "First");
+    EXPECT_FALSE(Scenes::Find("Second"));
+    EXPECT_EQ(AnalyticsManager::Instance(), made);
+    EXPECT_EQ(made->Object().name, "AnalyticsManager");
+}
+
+}  // namespace
+}  // namespace halvex
