@@ -23,7 +23,7 @@ constexpr Row kMatrix[] = {
     {kRagDoll, {kProp, kGround, kBuilding, kBoat, kBoundary}},
     {kMetal, {kProp, kGround, kBuilding, kEnterVolume, kMetal, kBoundary}},
     {kProp, {kProp, kGround, kBuilding, kBoundary}},
-    {kBoat, {kProp, kGround, kBuilding, kBoat, kBoundary}},
+    {kBoat, {kProp, kGround, kBuilding, kBoat, kBoom}},
 };
 
 }  // namespace

@@ -16,7 +16,8 @@ constexpr float kEngineBraking = 1.8f;
 constexpr float kHandbraking = 7;
 
 constexpr float kTyreGrip = 2.4f;
-constexpr float kDriftGrip = 0.6f;
+constexpr float kDriftGrip = 0.7f;
+constexpr float kWidestDrift = 0.4f;  ///< Radians between nose and path, beyond which the tail is caught.
 constexpr float kTrackGrip = 0.9f;
 
 // Per second.
@@ -25,6 +26,7 @@ constexpr float kCentringRate = 8;
 constexpr float kYawAid = 10;
 constexpr float kTrackYawAid = 25;
 constexpr float kSlipAid = 5;
+constexpr float kCatchRate = 5;
 
 constexpr float kAirYawRate = 0.7f;  ///< Radians a second.
 constexpr float kStrandedSeconds = 1.2f;
@@ -66,8 +68,9 @@ void WheeledVehicle::OnStart() {
     middle = hubs.Centre().z;
     singleTrack = hubs.Size().x < 0.1f;
 
-    // Low, and where every spring bears the same.
-    body->centreOfMass = sum / static_cast<float>(wheels.size()) + kUp * 0.1f;
+    // Where every spring bears the same, and too low for the brakes to tip it over its nose.
+    body->centreOfMass = sum / static_cast<float>(wheels.size());
+    body->centreOfMass.y = std::min(body->centreOfMass.y + 0.1f, 0.16f * wheelbase);
     body->angularDrag = 0.4f;
     for (const Ref<Collider>& collider : Object().GetComponentsInChildren<Collider>()) {
         if (collider->AttachedBody() == body) collider->friction = kBodyFriction;
@@ -140,9 +143,9 @@ float WheeledVehicle::TurnWheels() {
     for (Wheel& wheel : chassis->wheels) {
         const bool front = wheel.hub.z > middle;
         wheel.steer = front ? angle * kRadToDeg : 0;
-        wheel.grip = Lerp(kTyreGrip, front ? 2 * kDriftGrip : kDriftGrip, drift);
+        wheel.grip = Lerp(kTyreGrip, kDriftGrip, drift);
     }
-    return speed * std::tan(angle) / wheelbase * (1 + 0.7f * drift);
+    return speed * std::tan(angle) / wheelbase * (1 + 1.2f * drift);
 }
 
 // Turns the body as the driver asks and its path after it, so that it neither ploughs on nor spins.
@@ -152,9 +155,14 @@ void WheeledVehicle::HoldCourse(float yawRate, float slip) {
     if (!IsGrounded()) return body->AddTorque(up * (steering * kAirYawRate - turning) * 3.0f, ForceMode::Acceleration);
 
     const float aid = handling.pivotRate > 0 ? kTrackYawAid : kYawAid;
-    body->AddTorque(up * (yawRate - turning) * aid, ForceMode::Acceleration);
-    const float pull = Clamp(slip * kSlipAid, -handling.cornering, handling.cornering) * (1 - 0.8f * drift);
-    body->AddForce(Object().Right() * -pull, ForceMode::Acceleration);
+    const float slipAngle = speed > 3 ? std::atan2(slip, speed) : 0;
+    const float counterSteer = (slipAngle - Clamp(slipAngle, -kWidestDrift, kWidestDrift)) * kCatchRate;
+    body->AddTorque(up * (yawRate + counterSteer - turning) * aid, ForceMode::Acceleration);
+
+    // Under power, some of the speed that a slide scrubs off is given back.
+    const float pull = Clamp(slip * kSlipAid, -handling.cornering, handling.cornering) * (1 - 0.45f * drift);
+    const float refund = std::abs(pull * slipAngle) * drift * std::max(throttle, 0.0f) * 0.6f;
+    body->AddForce(Object().Forward() * refund - Object().Right() * pull, ForceMode::Acceleration);
 }
 
 void WheeledVehicle::StayUpright() {

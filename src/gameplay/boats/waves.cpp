@@ -1,0 +1,105 @@
+#include "gameplay/boats/waves.h"
+
+#include <algorithm>
+#include <array>
+
+namespace halvex {
+namespace {
+
+/// Runs from 0 to 1 and back again, so that the texture mirrors instead of jumping.
+float Mirrored(float t) {
+    const float remainder = std::fmod(t, 2.0f);
+    return remainder > 1 ? 2 - remainder : remainder;
+}
+
+}  // namespace
+
+void Waves::OnStart() {
+    std::vector<Vec2> uvs;
+    for (int x = 0; x <= Dimension; ++x) {
+        for (int z = 0; z <= Dimension; ++z) {
+            const Vec3& vertex = vertices.emplace_back(x, 0, z);
+            uvs.emplace_back(Mirrored(vertex.x / UVScale), Mirrored(vertex.z / UVScale));
+        }
+    }
+    Mesh = std::make_shared<halvex::Mesh>();
+    Mesh->name = Object().name;
+    Mesh->SetPositions(vertices);
+    Mesh->SetTriangles(MakeTriangles());
+    Mesh->SetUvs(uvs);
+    Mesh->RecalculateNormals();
+    Mesh->RecalculateBounds();
+    MeshFilter = AddMesh(Object(), Mesh, material);
+    MeshFilter->castsShadow = false;
+}
+
+// Six entries for each vertex; those of the last row and column, which begin no cell, stay 0.
+std::vector<std::uint32_t> Waves::MakeTriangles() const {
+    std::vector<std::uint32_t> triangles(6 * vertices.size(), 0);
+    for (int x = 0; x < Dimension; ++x) {
+        for (int z = 0; z < Dimension; ++z) {
+            const std::array cell{index(x, z), index(x + 1, z + 1), index(x + 1, z),
+                                  index(x, z), index(x, z + 1),     index(x + 1, z + 1)};
+            std::ranges::copy(cell, triangles.begin() + std::ptrdiff_t{6} * index(x, z));
+        }
+    }
+    return triangles;
+}
+
+void Waves::OnUpdate() {
+    for (Vec3& vertex : vertices) vertex.y = 0;
+    for (const Octave& octave : Octaves) AddOctave(octave, static_cast<float>(Time::Now()));
+    Mesh->SetPositions(vertices);
+    Mesh->RecalculateNormals();
+    Mesh->RecalculateBounds();
+}
+
+void Waves::AddOctave(const Octave& octave, float time) {
+    const auto cells = static_cast<float>(Dimension);
+    const auto heightAt = [&](const Vec3& vertex) {
+        const Vec2 place = Vec2{vertex.x, vertex.z} * octave.scale;
+        if (octave.alternate) {
+            const float phase = 2 * kPi * PerlinNoise(place.x / cells, place.y / cells);
+            return std::cos(phase + glm::length(octave.speed) * time) * octave.height;
+        }
+        const Vec2 scrolled = (place + time * octave.speed) / cells;
+        return (PerlinNoise(scrolled.x, scrolled.y) - 0.5f) * octave.height;
+    };
+
+    // An octave without a scale, which sets the level of the water, is the same everywhere.
+    const bool level = octave.scale == Vec2{0, 0};
+    const float everywhere = heightAt(kZero);
+    for (Vec3& vertex : vertices) vertex.y += level ? everywhere : heightAt(vertex);
+}
+
+float Waves::GetHeight(const Vec3& position) const {
+    if (vertices.empty() || !IsFinite(position)) return 0;
+    const Vec3 scale = Object().Scale();
+    const Vec3 offset = position - Object().Position();
+    const Vec3 local{offset.x / scale.x, 0, offset.z / scale.z};
+
+    std::array<float, 4> heights{};
+    std::array<float, 4> distances{};
+    const auto onGrid = [this](float value, bool roundUp) {
+        return Clamp(roundUp ? std::ceil(value) : std::floor(value), 0, static_cast<float>(Dimension));
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Vec3 corner{onGrid(local.x, i >= 2), 0, onGrid(local.z, i % 2 == 1)};
+        heights[i] = vertices[index(corner.x, corner.z)].y;
+        distances[i] = Distance(local, corner);
+    }
+
+    const float farthest = std::ranges::max(distances);
+    float weighted = 0;
+    float weights = 0;
+    float sum = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        weighted += (farthest - distances[i]) * heights[i];
+        weights += farthest - distances[i];
+        sum += heights[i];
+    }
+    // No corner has any weight where all are equally far: at a cell's centre, on a vertex, beyond a corner of the grid.
+    return (weights > 0 ? weighted / weights : sum / 4) * scale.y;
+}
+
+}  // namespace halvex

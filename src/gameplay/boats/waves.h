@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/mesh_renderer.h"
+
+namespace halvex {
+
+/// A square of water, one unit to a cell from its object's origin along +x and +z, that heaves with layers of noise.
+class Waves final : public Component {
+public:
+    struct Octave {
+        Vec2 speed{0, 0};  ///< At which the noise scrolls. Of an alternating octave, its length is radians a second.
+        Vec2 scale{0, 0};  ///< Periods of the noise across the square.
+        float height = 0;
+        bool alternate = false;  ///< Rises and falls in place, with the noise as its phase.
+    };
+
+    int Dimension = 10;  ///< Cells to a side.
+    float UVScale = 2;   ///< Cells to a repeat of the texture.
+    std::vector<Octave> Octaves;
+    SharedMaterial material;
+
+    // Made on start.
+    Ref<MeshRenderer> MeshFilter;
+    std::shared_ptr<halvex::Mesh> Mesh;
+
+    /// The world height of the water at a position, or at the nearest border. The object's own height and rotation do
+    /// not count.
+    float GetHeight(const Vec3& position) const;
+
+    /// Of the vertex at a grid point.
+    int index(int x, int z) const { return (Dimension + 1) * x + z; }
+    int index(float x, float z) const { return index(static_cast<int>(x), static_cast<int>(z)); }
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    std::vector<std::uint32_t> MakeTriangles() const;
+    void AddOctave(const Octave& octave, float time);
+
+    std::vector<Vec3> vertices;
+};
+
+}  // namespace halvex
