@@ -2,9 +2,10 @@
 
 #include "content/layers.h"
 #include "content/models/vehicles/vehicles.h"
-#include "content/scenes/gameplay_scene.h"
+#include "content/pedestrians/pedestrians.h"
 #include "content/scenes/ad_test_scene.h"
 #include "content/scenes/boot_scene.h"
+#include "content/scenes/gameplay_scene.h"
 #include "content/scenes/main_menu_scene.h"
 #include "content/screens/rating_dialogs.h"
 #include "engine/scene/scenes.h"
@@ -17,6 +18,7 @@ void RegisterContent(const std::string& firstScene) {
     Scenes::Register("MainMenu", BuildMainMenuScene);
 
     layers::Install();
+    RegisterPedestrianLayers();
     RegisterCheatVehicles();
     Scenes::Register("GamePlay", BuildGameplayScene);
 

@@ -5,6 +5,8 @@
 #include "content/models/player.h"
 #include "content/models/vehicles/vehicles.h"
 #include "content/palette.h"
+#include "content/pedestrians/pedestrians.h"
+#include "content/pedestrians/walkways.h"
 #include "content/scenes/zombie_mode.h"
 #include "content/screens/hud/hud.h"
 #include "content/traffic/traffic.h"
@@ -19,6 +21,7 @@
 #include "kits/helicopter/helicopter_controller.h"
 #include "kits/launcher/pool.h"
 #include "kits/motorbike/motorbike_controller.h"
+#include "traffic/traffic_component.h"
 
 namespace halvex {
 namespace {
@@ -49,6 +52,13 @@ void AddVehicles(GameController& game) {
     game.heliCamera = AddHelicopterCamera().GetComponent<HelicopterCamera>();
 }
 
+void AddStreetLife(GameController& game) {
+    game.trafficComponent = AddTraffic(sites::kCity, AddWalkways(sites::kCity));
+    game.pedestrianSystemComponent = AddPedestrians();
+    game.simpleModeElements.emplace_back(game.trafficComponent->Object());
+    game.simpleModeElements.emplace_back(game.pedestrianSystemComponent->Object());
+}
+
 }  // namespace
 
 void BuildGameplayScene() {
@@ -64,7 +74,7 @@ void BuildGameplayScene() {
 
     AddVehicles(game);
 
-    // TODO: pedestrians and traffic, into `simpleModeElements`
+    AddStreetLife(game);
 
     game.zombieManager = AddZombies(*player.object);
     game.zombieModeElements = {game.zombieManager->Object()};

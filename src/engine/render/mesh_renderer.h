@@ -36,7 +36,7 @@ public:
     std::vector<Part> parts;
     SharedMesh farMesh;         ///< Drawn far away in place of all parts, with the first one's material.
     float farDistance = 30;     ///< Metres from the camera at which `farMesh` takes over.
-    float drawDistance = 2000;  ///< Metres beyond which nothing is drawn. It has no bearing on visibility.
+    float drawDistance = 2000;  ///< Metres beyond which it is neither drawn nor visible.
     bool castsShadow = true;
     /// Scenery that never moves or changes while it is enabled. Its shadow is kept from frame to frame, and its
     /// visibility is told to nobody.

@@ -47,20 +47,23 @@ bool Stage::Sees(Watched& entry) const {
         const Bounds bounds = entry.renderer->LocalBounds();
         if (bounds.IsEmpty()) return false;
         entry.reach = Length(glm::max(glm::abs(bounds.min), glm::abs(bounds.max)));
+        entry.drawDistance = entry.renderer->drawDistance;
     }
     const Vec3 position = entry.object->Position();
     const Vec3 scale = glm::abs(entry.object->Scale());
     const float reach = entry.reach * std::max({scale.x, scale.y, scale.z});
     // Only what straddles the edge of the view needs its box worked out.
-    return std::ranges::any_of(frustums, [&](const Frustum& frustum) {
-        const float depth = frustum.DepthOf(position);
-        return depth >= reach || (depth >= -reach && frustum.Touches(entry.renderer->WorldBounds()));
+    return std::ranges::any_of(views, [&](const View& view) {
+        const float range = entry.drawDistance + reach;
+        if (SquaredLength(position - view.eye) > range * range) return false;
+        const float depth = view.frustum.DepthOf(position);
+        return depth >= reach || (depth >= -reach && view.frustum.Touches(entry.renderer->WorldBounds()));
     });
 }
 
 void Stage::UpdateVisibility() {
-    frustums.clear();
-    for (const Camera* camera : cameras) frustums.push_back(camera->GetFrustum());
+    views.clear();
+    for (const Camera* camera : cameras) views.push_back({camera->GetFrustum(), camera->Object().Position()});
     changed.clear();
     for (Watched& entry : watched) {
         if (Sees(entry) != entry.visible) changed.emplace_back(entry.renderer);

@@ -42,7 +42,13 @@ private:
         MeshRenderer* renderer;
         SceneObject* object;
         float reach = -1;  ///< From the object to the furthest point of its meshes, unscaled; negative until known.
+        float drawDistance = 0;  ///< Read together with `reach`.
         bool visible = false;
+    };
+
+    struct View {
+        Frustum frustum;
+        Vec3 eye;
     };
 
     bool Sees(Watched& entry) const;
@@ -51,7 +57,7 @@ private:
     std::vector<MeshRenderer*> scenery;
     std::vector<MeshRenderer*> movers;
     std::vector<Watched> watched;
-    std::vector<Frustum> frustums;
+    std::vector<View> views;
     std::vector<Ref<MeshRenderer>> changed;
     int sceneryRevision = 0;
 };

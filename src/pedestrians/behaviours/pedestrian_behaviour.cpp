@@ -1,0 +1,43 @@
+#include "pedestrians/behaviours/pedestrian_behaviour.h"
+
+#include <utility>
+
+#include "engine/animation/animator.h"
+#include "pedestrians/api.h"
+#include "pedestrians/events.h"
+
+namespace halvex::Tarnel::PedestrianSystem {
+
+void PedestrianBehaviour::Initialize(Animator& characterAnimator, int pedestrianIndex, int priority) {
+    CharacterAnimator = characterAnimator;
+    Priority = priority;
+    PedestrianIndex = pedestrianIndex;
+    AnimatorMethods = std::make_unique<PedestrianSystem::AnimatorMethods>(characterAnimator);
+}
+
+void PedestrianBehaviour::ActivateBehaviour() {
+    if (!_behaviourCanRun) return;
+    SetFlag(_behaviourIsActive, true);
+    OnBecomeActive();
+}
+
+void PedestrianBehaviour::DeactivateBehaviour() {
+    SetFlag(_behaviourIsActive, false);
+    OnBecameInactive();
+}
+
+void PedestrianBehaviour::ResetBehaviour() {
+    Stop();
+    DeactivateBehaviour();
+    OnReset();
+}
+
+void PedestrianBehaviour::AnnounceTarget() const {
+    Events::TriggerDestinationChangedEvent(PedestrianIndex, API::GetCurrentWaypointPosition(PedestrianIndex));
+}
+
+void PedestrianBehaviour::SetFlag(bool& flag, bool value) {
+    if (std::exchange(flag, value) != value && _ownersSelectionIsStale) *_ownersSelectionIsStale = true;
+}
+
+}  // namespace halvex::Tarnel::PedestrianSystem

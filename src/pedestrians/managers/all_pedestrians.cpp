@@ -1,0 +1,209 @@
+#include "pedestrians/managers/all_pedestrians.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/core/random.h"
+#include "urban/component_utilities.h"
+
+namespace halvex::Tarnel::PedestrianSystem::Internal {
+namespace {
+
+/// The entry for each of `count` pedestrians: one of each, and then the rest by their shares, with nothing left to
+/// chance.
+std::vector<const PedestrianType*> ShareOut(const std::vector<PedestrianType>& entries, int count) {
+    std::vector<const PedestrianType*> chosen;
+    std::vector<float> sums;
+    for (const PedestrianType& entry : entries) {
+        if (std::ssize(chosen) < count) chosen.push_back(&entry);
+        sums.push_back((sums.empty() ? 0 : sums.back()) + static_cast<float>(entry.Percent));
+    }
+    if (entries.empty()) return chosen;
+
+    const int rest = count - static_cast<int>(chosen.size());
+    std::size_t entry = 0;
+    for (int i = 1; i <= rest; ++i) {
+        const float threshold = sums.back() / static_cast<float>(rest) * static_cast<float>(i);
+        while (threshold > sums[entry] && entry + 1 < entries.size()) ++entry;
+        chosen.push_back(&entries[entry]);
+    }
+    return chosen;
+}
+
+Ref<Pedestrian> CopyCharacter(const Template& original, SceneObject& holder) {
+    if (!original) return {};
+    SceneObject& copy = Instantiate(original, {}, holder);
+    const Ref<Pedestrian> pedestrian = copy.GetComponent<Pedestrian>();
+    if (pedestrian && copy.GetComponent<Animator>()) return pedestrian;
+    Log::Error("{} needs a Pedestrian and an Animator on its top object.", original.name);
+    copy.Destroy();
+    return {};
+}
+
+}  // namespace
+
+AllPedestrians::AllPedestrians(SceneObject& parent, const PedestrianPool& pedestrianPool, int maxNumberOfPedestrians,
+                               LayerMask buildingLayers, LayerMask obstacleLayers, LayerMask playerLayers,
+                               IBehaviourList& pedestrianBehaviours) {
+    SceneObject& holder = Urban::ComponentUtilities::CreateSceneObject(std::string(PedestriansHolderName), parent,
+                                                                       parent.Position(), false);
+    for (const PedestrianType* entry : ShareOut(pedestrianPool.Pedestrians, maxNumberOfPedestrians)) {
+        const Ref<Pedestrian> pedestrian = CopyCharacter(entry->PedestrianTemplate, holder);
+        if (!pedestrian) continue;
+        const auto slot = static_cast<int>(_allPedestrians.size());
+        pedestrian->Initialize(buildingLayers, obstacleLayers, playerLayers, slot, entry->DontInstantiate,
+                               pedestrianBehaviours.GetBehaviours());
+        _allPedestrians.push_back(pedestrian);
+        _allPedestrianTransforms.emplace_back(pedestrian->Object());
+        DisablePedestrian(slot);
+    }
+    if (_allPedestrians.empty()) {
+        Log::Write(LogLevel::Error, PedestrianSystemErrors::EmptyPool);
+        holder.Destroy();
+    }
+    Assign();
+}
+
+void AllPedestrians::Assign() {
+    Urban::DestroyableManager::Instance().Register(this);
+}
+
+bool AllPedestrians::IsPedestrianIndexValid(int index) const {
+    if (index < 0 || index >= std::ssize(_allPedestrians)) {
+        Log::Error("PedestrianIndex {} is not valid. Must be in the interval [0,{}]", index,
+                   std::ssize(_allPedestrians) - 1);
+        return false;
+    }
+    if (!_allPedestrians[index]) {
+        Log::Error("Pedestrian at position {} is null", index);
+        return false;
+    }
+    return true;
+}
+
+Ref<Pedestrian> AllPedestrians::GetPedestrianWithValidation(int index) const {
+    return IsPedestrianIndexValid(index) ? _allPedestrians[index] : nullptr;
+}
+
+PedestrianTypes AllPedestrians::GetPedestrianType(int index) const {
+    return IsPedestrianIndexValid(index) ? GetPedestrian(index).Type() : PedestrianTypes::Normal;
+}
+
+Vec3 AllPedestrians::GetPosition(int index) const {
+    if (!IsPedestrianIndexValid(index)) return kZero;
+    const Pedestrian& pedestrian = GetPedestrian(index);
+    return pedestrian.RagDollIsActive ? pedestrian.GetRagDollPosition()
+                                      : _allPedestrianTransforms.at(index)->Position();
+}
+
+Vec3 AllPedestrians::GetForwardVector(int index) const {
+    return IsPedestrianIndexValid(index) ? _allPedestrianTransforms.at(index)->Forward() : kZero;
+}
+
+void AllPedestrians::UpdateOffset(int index, float offset) const {
+    if (IsPedestrianIndexValid(index)) GetPedestrian(index).Offset = offset;
+}
+
+void AllPedestrians::ActivatePedestrian(Pedestrian& pedestrian, const Vec3& position, const Quat& rotation) {
+    pedestrian.ActivatePedestrian(position, rotation);
+}
+
+void AllPedestrians::DisablePedestrian(int index) {
+    if (!IsPedestrianIndexValid(index)) return;
+    Pedestrian& pedestrian = GetPedestrian(index);
+    if (!pedestrian.Excluded) _idlePedestrians.emplace_back(pedestrian);
+    pedestrian.DeactivatePedestrian();
+}
+
+void AllPedestrians::TriggerColliderRemovedEvent(std::span<const Ref<Collider>> colliders) const {
+    for (const Ref<Pedestrian>& pedestrian : _allPedestrians) {
+        if (pedestrian) pedestrian->ColliderRemoved(colliders);
+    }
+}
+
+void AllPedestrians::SetPedestrianBehaviours(int index, Behaviours behaviours) const {
+    if (IsPedestrianIndexValid(index)) GetPedestrian(index).SetPedestrianBehaviours(std::move(behaviours));
+}
+
+void AllPedestrians::SetAllPedestriansBehaviours(IBehaviourList* pedestrianBehaviours) const {
+    if (!pedestrianBehaviours) return Log::Error("PedestrianBehaviours not implemented");
+    for (int slot = 0; slot < std::ssize(_allPedestrians); ++slot) {
+        SetPedestrianBehaviours(slot, pedestrianBehaviours->GetBehaviours());
+    }
+}
+
+void AllPedestrians::StartBehavior(int index, std::string_view behaviourName) const {
+    if (IsPedestrianIndexValid(index)) GetPedestrian(index).StartBehavior(behaviourName);
+}
+
+void AllPedestrians::StopBehaviour(int index, std::string_view behaviourName) const {
+    if (IsPedestrianIndexValid(index)) GetPedestrian(index).StopBehaviour(behaviourName);
+}
+
+PedestrianBehaviour* AllPedestrians::GetPedestrianBehaviour(int index, std::string_view behaviourName) const {
+    return IsPedestrianIndexValid(index) ? GetPedestrian(index).GetBehaviour(behaviourName) : nullptr;
+}
+
+PedestrianBehaviour* AllPedestrians::GetCurrentBehaviour(int index) const {
+    return IsPedestrianIndexValid(index) ? GetPedestrian(index).CurrentBehaviour : nullptr;
+}
+
+std::vector<Ref<Pedestrian>> AllPedestrians::GetExcludedPedestrianList() const {
+    std::vector<Ref<Pedestrian>> excluded = _allPedestrians;
+    std::erase_if(excluded, [](const Ref<Pedestrian>& each) { return !each || !each->Excluded; });
+    return excluded;
+}
+
+void AllPedestrians::ExcludePedestrianFromSystem(int index) {
+    if (!IsPedestrianIndexValid(index)) return;
+    GetPedestrian(index).Excluded = true;
+    RemoveIdlePedestrian(_allPedestrians[index]);
+}
+
+// Somebody who is lying or hidden has an inactive object too, and joins the idle only when the slot is taken back.
+void AllPedestrians::AddExcludedPedestrianToSystem(int index) {
+    if (!IsPedestrianIndexValid(index)) return;
+    const Ref<Pedestrian>& pedestrian = _allPedestrians[index];
+    pedestrian->Excluded = false;
+    if (pedestrian->IsActive || std::ranges::count(_idlePedestrians, pedestrian) > 0) return;
+    _idlePedestrians.push_back(pedestrian);
+}
+
+bool AllPedestrians::IsIdlePedestrianIndexValid(int idleIndex) const {
+    if (idleIndex < 0 || idleIndex >= std::ssize(_idlePedestrians)) {
+        Log::Error("IdlePedestrianIndex {} is not valid. Must be in the interval [0,{}]", idleIndex,
+                   std::ssize(_idlePedestrians) - 1);
+        return false;
+    }
+    if (!_idlePedestrians[idleIndex]) {
+        Log::Error("Idle pedestrian at position {} is null", idleIndex);
+        return false;
+    }
+    return true;
+}
+
+Ref<Pedestrian> AllPedestrians::GetIdlePedestrianWithVaidation(int idleIndex) const {
+    return IsIdlePedestrianIndexValid(idleIndex) ? _idlePedestrians[idleIndex] : nullptr;
+}
+
+PedestrianTypes AllPedestrians::GetIdlePedestrianType(int idleIndex) const {
+    return IsIdlePedestrianIndexValid(idleIndex) ? GetIdlePedestrian(idleIndex).Type() : PedestrianTypes::Normal;
+}
+
+int AllPedestrians::GetRandomIdlePedestrianIndex() const {
+    if (_idlePedestrians.empty()) return INVALID_PEDESTRIAN_INDEX;
+    return Random().Range(0, static_cast<int>(_idlePedestrians.size()));
+}
+
+Ref<Pedestrian> AllPedestrians::GetIdlePedestrianOfType(PedestrianTypes type) const {
+    std::vector<Ref<Pedestrian>> ofType = _idlePedestrians;
+    std::erase_if(ofType, [type](const Ref<Pedestrian>& each) { return !each || each->Type() != type; });
+    return ofType.empty() ? nullptr : Random().Pick(ofType);
+}
+
+void AllPedestrians::RemoveIdlePedestrian(Ref<Pedestrian> pedestrian) {
+    const auto found = std::ranges::find(_idlePedestrians, pedestrian.GetLifetime(), &Ref<Pedestrian>::GetLifetime);
+    if (found != _idlePedestrians.end()) _idlePedestrians.erase(found);
+}
+
+}  // namespace halvex::Tarnel::PedestrianSystem::Internal
