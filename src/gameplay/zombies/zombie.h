@@ -13,7 +13,7 @@ class NavMeshAgent;
 
 /// Wanders until the player comes near, then hunts them for good. Root motion moves the body; a navigation agent on a
 /// short leash finds the way, turns the body and lends it its height.
-class Zombie : public Component, public IDamageable {
+class Zombie : public Component, public IDamageable, public IMortal {
 public:
     static constexpr int kVehicleLayer = 10;  ///< The touch of a body on it runs a zombie over.
 
@@ -27,6 +27,7 @@ public:
     float playerDetectionRadius = 10;  ///< Metres.
 
     void ApplyDamage(float damage) override;
+    bool IsDead() const override { return health <= 0; }
     /// Hides the body after a while, which hands it back to the manager.
     Sequence DisableZombie();
 

@@ -29,4 +29,13 @@ protected:
     ~IHitable() = default;
 };
 
+/// A component whose object stays for a while after its death. Shots then pass it by, and it draws no aim.
+class IMortal {
+public:
+    virtual bool IsDead() const = 0;
+
+protected:
+    ~IMortal() = default;
+};
+
 }  // namespace halvex

@@ -6,7 +6,7 @@
 namespace halvex {
 
 /// The health of a character. It sits on the object of the character's collider.
-class HealthController : public Component {
+class HealthController : public Component, public IMortal {
 public:
     float maxHealth = 100;
     float recoveryRate = 0;   ///< Points a second that come back once it has been left alone.
@@ -18,7 +18,7 @@ public:
     float Health() const { return maxHealth - lost; }
     /// From 0 to 1.
     float Fraction() const { return Health() / maxHealth; }
-    bool IsDead() const { return lost >= maxHealth; }
+    bool IsDead() const override { return lost >= maxHealth; }
 
     /// The dead take none.
     void TakeDamage(const Damage& damage);

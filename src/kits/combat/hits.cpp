@@ -38,7 +38,7 @@ void HitWithLauncherExplosion(SceneObject& target, const Damage& damage) {
 }
 
 bool FeelsHits(const SceneObject& object) {
-    if (const auto health = object.GetComponent<HealthController>()) return !health->IsDead();
+    if (const auto mortal = object.GetComponent<IMortal>()) return !mortal->IsDead();
     return object.GetComponent<IDamageable>() || object.GetComponent<IHitable>();
 }
 

@@ -23,7 +23,7 @@ void Projectile::OnUpdate() {
     const float step = speed * Time::Delta();
     const Vec3 from = Object().Position();
     const Vec3 to = from + Object().Forward() * step;
-    const std::optional<RayHit> hit = TraceShot(from, to, layers.all, sender.Get());
+    const std::optional<RayHit> hit = TraceShot(from, to, layers, sender.Get());
     Object().SetPosition(hit ? hit->point : to);
     flown += step;
     ShowModel();

@@ -28,7 +28,7 @@ struct Best {
     float score = std::numeric_limits<float>::infinity();
 };
 
-bool IsInSight(const Vec3& origin, const Vec3& point, const Collider& target, LayerMask layers,
+bool IsInSight(const Vec3& origin, const Vec3& point, const Collider& target, const TargetLayers& layers,
                const SceneObject& shooter) {
     const std::optional<RayHit> hit = TraceShot(origin, point, layers, &shooter);
     return !hit || &hit->collider->Object() == &target.Object();
@@ -41,7 +41,7 @@ Best FindCloseTarget(const Sighting& sighting, const TargetLayers& layers, const
         if (!FeelsHits(collider->Object())) continue;
         const Vec3 point = Lerp(collider->ClosestPoint(sighting.origin), collider->WorldBounds().Centre(), 0.4f);
         const float angle = Angle(Flat(sighting.view.direction), Flat(point - shooter.Position()));
-        if (angle < kCloseAngle && IsInSight(sighting.origin, point, *collider, layers.all, shooter)) {
+        if (angle < kCloseAngle && IsInSight(sighting.origin, point, *collider, layers, shooter)) {
             best.Offer(point, angle);
         }
     }
@@ -61,7 +61,7 @@ Best FindFigureNearCrosshair(const Sighting& sighting, const TargetLayers& layer
         const Vec3 edge = collider->ClosestPoint(abreast);
         const float angle = Angle(view.direction, edge - view.origin);
         const Vec3 point{middle.x, Lerp(edge.y, middle.y, 0.5f), middle.z};
-        if (angle < sighting.assistAngle && IsInSight(sighting.origin, point, *collider, layers.all, shooter)) {
+        if (angle < sighting.assistAngle && IsInSight(sighting.origin, point, *collider, layers, shooter)) {
             best.Offer(point, (angle + 1) * Distance(point, sighting.origin));
         }
     }
@@ -70,11 +70,13 @@ Best FindFigureNearCrosshair(const Sighting& sighting, const TargetLayers& layer
 
 }  // namespace
 
-std::optional<RayHit> TraceShot(Vec3 from, const Vec3& to, LayerMask layers, const SceneObject* shooter) {
+std::optional<RayHit> TraceShot(Vec3 from, const Vec3& to, const TargetLayers& layers, const SceneObject* shooter) {
     const Vec3 direction = Normalized(to - from);
     while (glm::dot(to - from, direction) > 0) {
-        std::optional<RayHit> hit = Physics::Linecast(from, to, Filter(layers, shooter));
-        if (!hit || !hit->collider->isTrigger || FeelsHits(hit->collider->Object())) return hit;
+        std::optional<RayHit> hit = Physics::Linecast(from, to, Filter(layers.all, shooter));
+        if (!hit) break;
+        const SceneObject& object = hit->collider->Object();
+        if (FeelsHits(object) || !(hit->collider->isTrigger || layers.figures.Contains(object.layer))) return hit;
         from = hit->point + direction * 0.01f;
     }
     return {};
@@ -88,7 +90,7 @@ Vec3 ChooseAimPoint(const Sighting& sighting, const TargetLayers& layers, const 
     const ViewRay& view = sighting.view;
     const Vec3 start = view.origin + view.direction * glm::dot(sighting.origin - view.origin, view.direction);
     const Vec3 end = start + view.direction * sighting.range;
-    const std::optional<RayHit> direct = TraceShot(start, end, layers.all, &shooter);
+    const std::optional<RayHit> direct = TraceShot(start, end, layers, &shooter);
     // A little below the surface, so that the shot cannot graze past what the view only just meets.
     const Vec3 underCrosshair = direct ? direct->point - direct->normal * 0.03f : end;
     const bool felt = direct && FeelsHits(direct->collider->Object());

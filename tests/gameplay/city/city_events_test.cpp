@@ -52,7 +52,7 @@ TEST(EventSender, EveryEntryOfThePlayerOrOfAPartOfItSendsTheEvent) {
 }
 
 TEST(ImmersiveRcManager, BoardsFollowTheirSwitchesAtEachEnabling) {
-    TestGame game({.config = R"({"ads": {"fill": false}, "remote": {"values": {"im_ramp_end_1": false}}})"});
+    TestGame game({.config = R"({"ads": {"fill": false}, "remote": {"values": {"RC_im_ramp_end_1": false}}})"});
     game.StartMode();
     ImmersiveRcManager& boards = *Scenes::FindFirst<ImmersiveRcManager>();
     EXPECT_FALSE(boards.im_ramp_end_1->IsActive());

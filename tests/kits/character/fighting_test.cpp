@@ -67,6 +67,16 @@ TEST(Shooting, AWallStopsAShotEvenWhenTheBarrelPokesThroughButAnIdleTriggerDoesN
     EXPECT_NEAR(arena.trace.Count("Target ApplyDamage *"), 10, 1);
 }
 
+TEST(Shooting, TheDeadNeitherDrawTheAimNorShieldTheLiving) {
+    Arena arena;
+    Arena::AddBlock("Corpse", {0, 0, 1.5f}, kFigure, layers::kEnemy).AddComponent<HealthController>().Kill();
+    Arena::AddTarget("Target", {0, 0, 8}, kFigure, layers::kEnemy);
+    arena.Equip(Arena::kHandGun);
+    arena.Press(Key::F);
+    arena.Run(0.2f);
+    EXPECT_TRUE(arena.trace.Saw("Target ApplyDamage 35"));
+}
+
 TEST(Shooting, ARocketThrowsLooseThingsAndSingesWhoeverFiredItTooClose) {
     Arena arena;
     Arena::AddTarget("Target", {0, 0, 2.5f}, kOne);
