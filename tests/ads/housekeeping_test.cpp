@@ -4,6 +4,7 @@
 #include "ads/housekeeping/garbage_memory_manager.h"
 #include "ads/scaffolding/analytics_manager.h"
 #include "ads/scaffolding/placeholders.h"
+#include "support/test_game.h"
 
 namespace halvex {
 namespace {
@@ -48,20 +49,6 @@ TEST_F(Housekeeping, AboveTheHighWaterMarkEveryFrameCollectsInFull) {
     EXPECT_EQ(HeapMiB(), 1u);
 }
 
-TEST_F(Housekeeping, TheHeapStaysBoundedOverAHundredSceneChanges) {
-    Scenes::Register("Heavy", [] { AddBallast(3); });
-    Boot();
-    std::size_t most = 0;
-    for (int change = 0; change < 100; ++change) {
-        Scenes::Load("Heavy");
-        RunFrames(1);
-        most = std::max(most, HeapMiB());
-        RunFrames(2);
-    }
-    EXPECT_FALSE(ManagedHeap::Get().automatic);
-    EXPECT_LE(most, 3 + GarbageMemoryManager::kCollectAfterAllocating / kMiB + 3);
-}
-
 TEST_F(Housekeeping, OnlyTheFirstManagerOfATypeStaysAndItSurvivesTheScene) {
     LoadScene([] {
         SceneObject::Create("First").AddComponent<IdleMrecManager>();
@@ -75,6 +62,24 @@ TEST_F(Housekeeping, OnlyTheFirstManagerOfATypeStaysAndItSurvivesTheScene) {
     EXPECT_FALSE(Scenes::Find("Second"));
     EXPECT_EQ(AnalyticsManager::Instance(), made);
     EXPECT_EQ(made->Object().name, "AnalyticsManager");
+}
+
+TEST(LongHousekeeping, TheHeapStaysBoundedOverAHundredSceneChanges) {
+    TestGame game;
+    game.StartMode();
+    const std::size_t firstVisit = ManagedHeap::Size();
+    std::size_t most = 0;
+    for (int change = 0; change < 100; ++change) {
+        Scenes::Load(change % 2 == 0 ? "MainMenu" : "GamePlay");
+        for (int frame = 0; frame < 5; ++frame) {
+            game.RunFrames(1);
+            most = std::max(most, ManagedHeap::Size());
+        }
+    }
+    EXPECT_EQ(game.trace.Count("scene GamePlay"), 51);
+    EXPECT_FALSE(ManagedHeap::Get().automatic);
+    // What was alive at the last collection, the growth that calls for the next, and the scene that brings it about.
+    EXPECT_LE(most, 2 * firstVisit + GarbageMemoryManager::kCollectAfterAllocating);
 }
 
 }  // namespace

@@ -45,13 +45,21 @@ public:
     /// `instance`, with an error in the log when there is none.
     static Ref<AdController> Instance();
 
-    static inline Event<> gaveRewardMethod;           ///< A rewarded ad closed after its reward was earned.
-    static inline Event<> noRewardedVideoMethod;      ///< A rewarded ad could not be shown.
-    static inline Event<> cancelRewardedAdMethod;     ///< A rewarded ad closed without its reward.
-    static inline Event<> reviewDialogMethod;         ///< The rating dialog is wanted.
-    static inline Event<> sdkInitializationAddition;  ///< Every format has been set up.
-    static inline Event<const RemoteValues&> onRemoteConfigSuccess;
-    static inline Event<bool> updateGameSoundMethod;  ///< False before an interstitial or rewarded ad, true after it.
+    using rewardedVideoWatched = Event<>;
+    using NoRewardedAd = Event<>;
+    using cancelRewardedAd = Event<>;
+    using reviewDialog = Event<>;
+    using SdkInitializationCallback = Event<>;
+    using RemoteConfigFetched = Event<const RemoteValues&>;
+    using SoundDelegate = Event<bool>;
+    static inline rewardedVideoWatched gaveRewardMethod;    ///< A rewarded ad closed after its reward was earned.
+    static inline NoRewardedAd noRewardedVideoMethod;       ///< A rewarded ad could not be shown.
+    static inline cancelRewardedAd cancelRewardedAdMethod;  ///< A rewarded ad closed without its reward.
+    static inline reviewDialog reviewDialogMethod;          ///< The rating dialog is wanted.
+    static inline SdkInitializationCallback sdkInitializationAddition;  ///< Every format has been set up.
+    static inline RemoteConfigFetched onRemoteConfigSuccess;            ///< With all the fetched values.
+    static inline SoundDelegate updateGameSoundMethod;  ///< Off before an interstitial or rewarded ad, then on.
+
     // Declared for subscribers, and never raised.
     static inline Event<> bannerLoadingFailedMethod, bannerLoadingSuccessfulMethod;
     static inline Event<> nativeBannerLoadingFailedMethod, nativeBannerShowMethod;

@@ -11,7 +11,8 @@ namespace halvex {
 class SecondNetworkInitializationManager : public GenericSingletonClass<SecondNetworkInitializationManager> {
 public:
     static constexpr std::string_view kTypeName = "SecondNetworkInitializationManager";
-    static inline Event<> secondNetworkSdkInitializationAddition;  ///< Never raised.
+    using SecondNetworkSdkInitializationCallback = Event<>;
+    static inline SecondNetworkSdkInitializationCallback secondNetworkSdkInitializationAddition;  ///< Never raised.
 };
 
 class SecondNetworkRewardedInterstitialManager

@@ -23,7 +23,8 @@ struct RemoteSwitch {
     DataType type = DataType::BOOLEAN;
 };
 
-/// A key reaches every entry whose name contains it, so no key here may be a part of another.
+/// A key reaches every entry whose name contains it, so no key here may be a part of another. The entries need no
+/// defaults: a switch keeps its own until its key is fetched.
 constexpr RemoteSwitch kRemoteSwitches[] = {
     {"RC_Inter_timer_ad", &AdsManager::Fetch_Inter_timer_ad_Value, DataType::NUMBER},
     {"RC_powerup_count", &AdsManager::Fetch_powerup_count_Value, DataType::NUMBER},

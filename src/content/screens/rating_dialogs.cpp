@@ -87,6 +87,8 @@ void BuildIosRateMenu(SceneObject& top) {
     menu.txt_Loading = ui::AddText(card, "Loading", place, "Please wait...", theme::kBody);
     // The label is its own button, so that it can be pressed only once it shows.
     menu.txt_Ok = ui::AddText(card, "Ok", place, "OK", {.size = 32, .color = theme::kAccent});
+    ui::AddBox(menu.txt_Ok->Object(), "Outline", ui::Fill(),
+               {.color = theme::kAccent, .cornerRadius = kFullyRound, .outline = 3});
     widgets::WithClick(menu.txt_Ok->Object().AddComponent<Button>())
         .Bind(&menu, &IOSRateMenuSupportManager::okButtonCLicked);
 }

@@ -19,10 +19,10 @@ Ref<AlertPopup> LocalAlerts::Show(std::string_view title, std::string_view messa
 
 void LocalAlerts::DrawFirst() {
     screen = sheet::CreateScreen("Alert", sheet::kAlertOrder);
-    SceneObject& card = ui::AddPanel(*screen, "AlertCard", ui::At(ui::kTop, {0, 14}, {560, 96}), sheet::kPaper);
-    ui::AddText(card, "AlertTitle", ui::Inset(26, 16, 126, 48), popups.front()->title, sheet::kTitle);
-    ui::AddText(card, "AlertMessage", ui::Inset(26, 50, 126, 18), popups.front()->message, sheet::kBody);
-    Button& ok = ui::AddTextButton(card, "AlertOk", ui::At(ui::kRight, {-20, 0}, {92, 56}), "OK",
+    SceneObject& card = ui::AddPanel(*screen, "AlertCard", ui::At(ui::kTop, {0, 8}, {560, 82}), sheet::kPaper);
+    ui::AddText(card, "AlertTitle", ui::Inset(26, 10, 126, 40), popups.front()->title, sheet::kTitle);
+    ui::AddText(card, "AlertMessage", ui::Inset(26, 42, 126, 12), popups.front()->message, sheet::kBody);
+    Button& ok = ui::AddTextButton(card, "AlertOk", ui::At(ui::kRight, {-14, 0}, {96, 56}), "OK",
                                    {.color = sheet::kAction, .cornerRadius = 14});
     ok.Bind(this, &LocalAlerts::AnswerFirst).shortcut = Key::Enter;
 }
