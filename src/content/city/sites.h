@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "content/city/street_plan.h"
+#include "engine/core/color.h"
 
 /// Where things are in the city.
 namespace halvex::sites {
@@ -15,6 +18,13 @@ struct Spot {
 
 inline constexpr StreetPlan kCity;
 
+/// The level ground, with the sea to its south and hills on the other sides. Nothing gets beyond it and the harbour.
+inline constexpr Plot kLand{-265, -265, 425, 265};
+inline constexpr float kCeiling = 220;  ///< Metres that a helicopter can climb.
+
+inline constexpr Vec3 kBusinessCentre{40, 0, 80};  ///< The towers are tallest here.
+inline constexpr Vec3 kClockTower{-120, 0, -120};
+
 // The plaza is the block from x 10 to 70 and z -150 to -90: an open square with a car park and a helipad.
 inline constexpr Spot kPlayerStart{{14, 0, -134}, 0};
 inline constexpr Spot kCar{{20, 0, -122}, 0};
@@ -27,6 +37,14 @@ inline constexpr Spot kHelicopter{{58, 0, -106}, 270};
 inline constexpr Plot kHarbourBasin{-80, -385, 80, -265};
 inline constexpr float kWaterLevel = -1.5f;
 inline constexpr float kHarbourFloor = -8;
+inline constexpr Color kSeaColor = Color::Hex(0x23899b);
+/// The basin with its sea walls, which can be walked and driven on.
+inline constexpr Plot kHarbour{-88, -393, 88, -265};
+inline constexpr std::array<Plot, 3> kMoles{{
+    {kHarbour.minX, kHarbourBasin.minZ, kHarbourBasin.minX, kHarbour.maxZ},
+    {kHarbourBasin.maxX, kHarbourBasin.minZ, kHarbour.maxX, kHarbour.maxZ},
+    {kHarbour.minX, kHarbour.minZ, kHarbour.maxX, kHarbourBasin.minZ},
+}};
 
 /// East of the ring road: open ground for the ramp course.
 inline constexpr Plot kStuntGround{255, -200, 415, 200};

@@ -1,0 +1,121 @@
+#include "content/city/city.h"
+
+#include "content/city/ad_boards.h"
+#include "content/city/districts/districts.h"
+#include "content/city/sites.h"
+#include "content/city/streets.h"
+#include "engine/render/atmosphere.h"
+#include "gameplay/city/event_sender.h"
+
+namespace halvex {
+namespace {
+
+using namespace sites;
+
+constexpr std::uint64_t kSeed = 11;
+
+void BuildBlock(Site& site, District district, const Plot& plot) {
+    switch (district) {
+        case District::Downtown: return BuildDowntown(site, plot);
+        case District::Shops: return BuildShops(site, plot);
+        case District::OldTown: return BuildOldTown(site, plot);
+        case District::Homes: return BuildHomes(site, plot);
+        case District::Docks: return BuildDocks(site, plot);
+        case District::Park: return BuildPark(site, plot);
+        case District::Plaza: return BuildPlaza(site, plot);
+    }
+}
+
+void LayOut(Site& site) {
+    LayStreets(site.scenery, kCity);
+    for (int row = 0; row < kCity.rows; ++row) {
+        for (int column = 0; column < kCity.columns; ++column) {
+            // A stream for each block, so that changing one leaves the others as they are.
+            site.random = RandomStream(kSeed * 1000 + row * kCity.columns + column);
+            const Plot block = kCity.Block(column, row);
+            BuildBlock(site, kCity.DistrictOf(column, row), block.Inset(StreetPlan::kPavementWidth));
+            FurnishPavements(site, block, kCity.DistrictOf(column, row));
+        }
+    }
+    BuildWaterfront(site);
+    BuildCountryside(site);
+    BuildRampCourse(site);
+}
+
+void AddGround(SceneObject& city) {
+    TriangleList ground;
+    const auto add = [&](const Plot& plot, float y) {
+        const int first = static_cast<int>(ground.points.size());
+        ground.points.insert(ground.points.end(), {{plot.minX, y, plot.minZ}, {plot.minX, y, plot.maxZ}, {plot.maxX, y, plot.maxZ}, {plot.maxX, y, plot.minZ}});
+        for (const int corner : {0, 1, 2, 0, 2, 3}) ground.indices.push_back(first + corner);
+    };
+    add(kLand, 0);
+    for (const Plot& mole : kMoles) add(mole, 0);
+    add(kHarbourBasin, kHarbourFloor);
+
+    SceneObject& object = city.AddChild("Ground");
+    object.layer = layers::kGround;
+    object.AddComponent<Collider>(MeshShape(std::move(ground)));
+}
+
+/// Unseen walls behind the sea walls and the garden walls, and a lid over them.
+void Enclose(Scenery& scenery) {
+    constexpr float kThick = 40;
+    const Plot inner{kLand.minX, kHarbour.minZ, kLand.maxX, kLand.maxZ};
+    const Plot outer = inner.Inset(-kThick);
+    for (const Plot& wall : {Plot{outer.minX, outer.minZ, inner.minX, outer.maxZ}, Plot{inner.maxX, outer.minZ, outer.maxX, outer.maxZ},
+                             Plot{outer.minX, inner.maxZ, outer.maxX, outer.maxZ}, Plot{outer.minX, outer.minZ, outer.maxX, inner.minZ},
+                             Plot{outer.minX, outer.minZ, kHarbour.minX, kLand.minZ}, Plot{kHarbour.maxX, outer.minZ, outer.maxX, kLand.minZ}}) {
+        scenery.Solid({}, Over(wall, kHarbourFloor, kCeiling), layers::kBoundary);
+    }
+    scenery.Solid({}, Over(outer, kCeiling, kCeiling + kThick), layers::kBoundary);
+}
+
+void AddEventTriggers(SceneObject& city) {
+    constexpr struct {
+        const char* event;
+        Plot plot;
+    } kPlaces[]{
+        {"park_entered", kCity.Block(4, 2).Inset(StreetPlan::kPavementWidth)},
+        {"harbour_entered", {kHarbour.minX, kHarbour.minZ, kHarbour.maxX, kHarbour.maxZ + 14}},
+        {"ramp_course_started", {288, -162, 312, -158}},
+        {"ramp_course_finished", {368, -168, 392, -164}},
+    };
+    for (const auto& place : kPlaces) {
+        const Bounds box = Over(place.plot, 0, 12);
+        SceneObject& object = city.AddChild("EventTrigger", box.Centre());
+        object.layer = layers::kZone;
+        object.AddComponent<Collider>(BoxShape{box.Size()}).isTrigger = true;
+        auto& sender = object.AddComponent<EventSender>();
+        sender.useTriggerEvent = true;
+        sender.eventName = place.event;
+    }
+}
+
+}  // namespace
+
+City AddCity() {
+    SceneObject& city = SceneObject::Create("City");
+    Site site{{city, true}};
+    LayOut(site);
+    Enclose(site.scenery);
+    site.scenery.Finish();
+    AddGround(city);
+    for (const PropSpot& spot : site.props) AddProp(city, spot);
+    AddAdBoards(city);
+    AddEventTriggers(city);
+
+    SceneObject& weather = city.AddChild("GrimWeather");
+    weather.SetActive(false);
+    weather.AddComponent<Atmosphere>(kGrimWeather);
+    return {weather};
+}
+
+void AddCityBackdrop() {
+    Site site{{SceneObject::Create("City"), false}};
+    LayOut(site);
+    site.scenery.LayWater(kHarbourBasin, kWaterLevel, kSeaColor);
+    site.scenery.Finish();
+}
+
+}  // namespace halvex

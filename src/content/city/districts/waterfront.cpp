@@ -1,0 +1,147 @@
+#include "content/city/buildings/facade.h"
+#include "content/city/buildings/landmarks.h"
+#include "content/city/districts/districts.h"
+#include "content/city/furniture.h"
+#include "content/city/plants.h"
+#include "content/city/sites.h"
+#include "content/city/surfaces.h"
+
+namespace halvex {
+namespace {
+
+using namespace palette;
+using namespace sites;
+using namespace surfaces;
+
+constexpr float kCoast = kLand.minZ;
+constexpr float kSeaReach = 2600;
+constexpr std::array<Vec3, 6> kShore{{{kLand.minX, 0, kCoast}, {kHarbour.minX, 0, kCoast}, {kHarbour.minX, 0, kHarbour.minZ},
+    {kHarbour.maxX, 0, kHarbour.minZ}, {kHarbour.maxX, 0, kCoast}, {kLand.maxX, 0, kCoast}}};
+
+/// Runs `build(pose, length)` on short stretches of a line, with the water on the poses' -z side: on the right.
+void AlongShore(const Vec3& from, const Vec3& to, const std::function<void(const Pose&, float)>& build) {
+    const int stretches = static_cast<int>(std::ceil(Distance(from, to) / 38));
+    const Quat turn = Yaw(YawOf(to - from) - 90);
+    for (int i = 0; i < stretches; ++i) {
+        const float middle = (static_cast<float>(i) + 0.5f) / static_cast<float>(stretches);
+        build({Lerp(from, to, middle), turn}, Distance(from, to) / static_cast<float>(stretches));
+    }
+}
+
+void QuayWall(MeshBuilder& b, float length) {
+    const float x = length / 2;
+    const Color weed = Mix(kOlive, kCharcoal, 0.5f);
+    b.Quad({-x, kWaterLevel, 0}, {-x, 0, 0}, {x, 0, 0}, {x, kWaterLevel, 0}, Mix(weed, kConcrete, 0.4f), kConcrete);
+    b.Quad({-x, kHarbourFloor, 0}, {-x, kWaterLevel, 0}, {x, kWaterLevel, 0}, {x, kHarbourFloor, 0}, kNavy, weed);
+}
+
+void BuildSeaWall(Scenery& scenery, const Pose& pose, float length) {
+    scenery.Solid(pose, Standing({length, 1.1f, 0.6f}, kForward * 0.3f));
+    scenery.Place(pose, {{-length / 2 - 0.5f, kHarbourFloor, -0.2f}, {length / 2 + 0.5f, 1.4f, 0.8f}}, [=](MeshBuilder& b, Detail detail) {
+        QuayWall(b, length);
+        b.Box({0, 0.45f, 0.3f}, {length, 0.9f, 0.5f}, kCream.Shaded(0.88f));
+        for (int i = 0; detail == Detail::Near && i < 6; ++i) {
+            b.TaperedBox({length * (static_cast<float>(i) / 6 - 0.5f), 0.6f, 0.3f}, {0.8f, 1.2f, 0.8f}, {0.65f, 0.65f}, kCream);
+        }
+    });
+}
+
+void BuildBerth(Scenery& scenery, const Pose& pose, float length) {
+    scenery.Solid(pose, {{-length / 2 - 2, kHarbourFloor - 1, 0}, {length / 2 + 2, -0.1f, 4}});
+    scenery.Place(pose, {{-length / 2, kHarbourFloor, -0.6f}, {length / 2, 0.7f, 1.4f}}, [=](MeshBuilder& b, Detail detail) {
+        QuayWall(b, length);
+        Fill(b, {-length / 2, 0, length / 2, 0.45f}, kYellow, 3);
+        if (detail == Detail::Far) return;
+        for (const float x : {-length / 3, 0.0f, length / 3}) {
+            b.Lathe({x, 0, 0.9f}, kUp, {{0.24f, 0}, {0.16f, 0.35f}, {0.28f, 0.45f}, {0.2f, 0.56f}}, kCharcoal, 6);
+            b.Torus({x + 2, -0.7f, -0.15f}, kForward, 0.42f, 0.16f, kInk, 8);
+        }
+    });
+}
+
+void MoorFreighter(Scenery& scenery, const Pose& pose) {
+    scenery.Place(pose, {{-9, -3, -43}, {9, 22, 46}}, [](MeshBuilder& b, Detail detail) {
+        const auto deck = [](float y, float flare) {
+            const float x = 6.5f + flare;
+            return std::vector<Vec3>{{0, y, 40 + flare * 3}, {x * 0.7f, y, 31 + flare}, {x, y, 20}, {x, y, -36}, {x * 0.7f, y, -40 - flare},
+                                     {-x * 0.7f, y, -40 - flare}, {-x, y, -36}, {-x, y, 20}, {-x * 0.7f, y, 31 + flare}};
+        };
+        b.Loft({deck(-3, 0), deck(0, 0.5f)}, kRed, false);
+        b.Loft({deck(0, 0.5f), deck(4.5f, 1.4f)}, kNavy, false);
+        b.Loft({deck(4.5f, 1.4f), deck(5.1f, 1.5f)}, kCream);
+        b.Cylinder({0, 5, 36}, {0, 14, 36}, 0.25f, kCream, 4);
+        const auto bridge = b.Push({0, 5, -31});
+        b.Box(kUp * 5.0f, {12, 10, 9}, kCream);
+        b.Box(kUp * 10.2f, {15.5f, 0.5f, 10}, kCream);
+        b.Cone({0, 10, -2}, {0, 15.5f, -2.6f}, 1.9f, 1.5f, kCoral);
+        facade::EachWall(b, {12, 9}, [&](int, float width) {
+            facade::WindowRows(b, detail, width, 0.3f, 3, {.size{1.4f, 0.9f}, .pitch = 2}, RandomStream());
+        });
+    });
+    for (int bay = 0; bay < 5; ++bay) {
+        for (int row = 0; row < 4; ++row) {
+            const Vec3 place{2.7f * static_cast<float>(row) - 4, 5.1f, 9.6f * static_cast<float>(bay) - 19};
+            StackContainers(scenery, Within(pose, place), 1 + (bay * 2 + row * row) % 3);
+        }
+    }
+}
+
+void PaveQuays(Scenery& scenery) {
+    const Plot quay{kLand.minX, kCoast, kLand.maxX, kCity.Bounds().minZ - StreetPlan::kPavementWidth};
+    const auto pave = [&](const Plot& plot, Color color) {
+        scenery.Lay(Over(plot, 0, 0.1f), [=](MeshBuilder& b, Detail detail) { Pave(b, detail, plot, color, 3); });
+    };
+    for (int i = 0; i < 10; ++i) {
+        const float from = quay.minX + quay.Width() * static_cast<float>(i) / 10;
+        pave({from, quay.minZ, from + quay.Width() / 10, quay.maxZ}, kFlagstones);
+    }
+    for (const Plot& mole : kMoles) pave(mole, kPavement);
+    scenery.Lay(Over(kHarbourBasin, kHarbourFloor, kHarbourFloor + 1), [](MeshBuilder& b, Detail) {
+        b.Tile(kHarbourBasin.Centre() + kUp * kHarbourFloor, {kHarbourBasin.Width(), kHarbourBasin.Depth()}, Mix(kNavy, kTeal, 0.4f));
+    });
+}
+
+}  // namespace
+
+void BuildWaterfront(Site& site) {
+    Scenery& scenery = site.scenery;
+    const Plot& in = kHarbourBasin;
+    const Plot& out = kHarbour;
+    PaveQuays(scenery);
+    scenery.LayWater({-kSeaReach, -kSeaReach, out.minX, kCoast}, kWaterLevel, kSeaColor);
+    scenery.LayWater({out.minX, -kSeaReach, out.maxX, out.minZ}, kWaterLevel, kSeaColor);
+    scenery.LayWater({out.maxX, -kSeaReach, kSeaReach, kCoast}, kWaterLevel, kSeaColor);
+
+    for (std::size_t i = 1; i < kShore.size(); ++i) {
+        AlongShore(kShore[i - 1], kShore[i], [&](const Pose& pose, float length) { BuildSeaWall(scenery, pose, length); });
+    }
+    const std::array<Vec3, 4> rim{{{in.minX, 0, in.maxZ}, {in.maxX, 0, in.maxZ}, {in.maxX, 0, in.minZ}, {in.minX, 0, in.minZ}}};
+    for (std::size_t i = 0; i < rim.size(); ++i) {
+        AlongShore(rim[i], rim[(i + 1) % rim.size()], [&](const Pose& pose, float length) {
+            BuildBerth(scenery, pose, length);
+            if (i > 0) PlaceLantern(scenery, Within(pose, kForward * 6.8f));
+        });
+    }
+
+    BuildLighthouse(scenery, {out.maxX - 4, 0, out.minZ + 4});
+    BuildCrane(scenery, {{-52, 0, kCoast + 7}}, kOrange);
+    BuildCrane(scenery, {{-150, 0, kCoast + 7}}, kRed);
+    BuildCrane(scenery, {{-182, 0, kCoast + 7}}, kYellow);
+    MoorFreighter(scenery, {{-165, 0, kCoast - 11}, Yaw(90)});
+    for (const float x : {-225.0f, -205.0f, -120.0f, -104.0f}) {
+        StackContainers(scenery, {{x, 0, kCoast + 5}, Yaw(90)}, site.random.Range(1, 3));
+        site.DropCargo({{x, 0, kCoast + 10}});
+    }
+    site.DropCargo({{-30, 0, kCoast + 6}});
+
+    // East of the cranes the quay is a promenade.
+    PlaceKiosk(scenery, {{34, 0, kCoast + 11}}, "FRESH FISH", kBlue);
+    for (const float x : {41.0f, 46.0f}) PlaceCafeTable(scenery, {x, 0, kCoast + 8}, kBlue);
+    for (int i = 0; i < 22; ++i) {
+        const float x = 15 + 18 * static_cast<float>(i);
+        PlantTree(scenery, {x - 5, 0, kCoast + 13}, Tree::Palm);
+        if (x > out.maxX) (i % 2 == 0 ? PlaceBench : PlaceLantern)(scenery, {{x, 0, kCoast + 3}});
+    }
+}
+
+}  // namespace halvex
