@@ -4,7 +4,6 @@
 #include "content/city/districts/districts.h"
 #include "content/city/sites.h"
 #include "content/city/streets.h"
-#include "engine/render/atmosphere.h"
 #include "gameplay/city/event_sender.h"
 
 namespace halvex {
@@ -94,7 +93,7 @@ void AddEventTriggers(SceneObject& city) {
 
 }  // namespace
 
-City AddCity() {
+void AddCity() {
     SceneObject& city = SceneObject::Create("City");
     Site site{{city, true}};
     LayOut(site);
@@ -104,11 +103,6 @@ City AddCity() {
     for (const PropSpot& spot : site.props) AddProp(city, spot);
     AddAdBoards(city);
     AddEventTriggers(city);
-
-    SceneObject& weather = city.AddChild("GrimWeather");
-    weather.SetActive(false);
-    weather.AddComponent<Atmosphere>(kGrimWeather);
-    return {weather};
 }
 
 void AddCityBackdrop() {

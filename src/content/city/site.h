@@ -10,7 +10,7 @@ namespace halvex {
 struct Site {
     Scenery scenery;
     std::vector<PropSpot> props;
-    RandomStream random;
+    RandomStream random{1};
 
     void Drop(Prop kind, const Pose& pose) { props.push_back({kind, pose}); }
     /// A few crates and barrels round a point.

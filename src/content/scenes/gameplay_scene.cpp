@@ -1,18 +1,14 @@
 #include "content/scenes/gameplay_scene.h"
 
+#include "content/city/city.h"
 #include "content/city/sites.h"
-#include "content/layers.h"
 #include "content/models/player.h"
 #include "content/models/vehicles/vehicles.h"
-#include "content/palette.h"
 #include "content/pedestrians/pedestrians.h"
 #include "content/pedestrians/walkways.h"
 #include "content/scenes/zombie_mode.h"
 #include "content/screens/hud/hud.h"
 #include "content/traffic/traffic.h"
-#include "engine/physics/collider.h"
-#include "engine/render/mesh_builder.h"
-#include "engine/render/mesh_renderer.h"
 #include "gameplay/flow/fps.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/vehicles/vehicle_interaction.h"
@@ -25,17 +21,6 @@
 
 namespace halvex {
 namespace {
-
-// TODO: goes when the city is there.
-void AddBareGround() {
-    SceneObject& ground = SceneObject::Create("Ground");
-    ground.layer = layers::kGround;
-    ground.AddComponent<Collider>(
-        MeshShape({{{-450, 0, -450}, {-450, 0, 450}, {450, 0, 450}, {450, 0, -450}}, {0, 1, 2, 0, 2, 3}}));
-    MeshBuilder b;
-    b.Tile(kZero, {900, 900}, palette::kConcrete);
-    AddMesh(ground, b.Build()).castsShadow = false;
-}
 
 void HandToController(const PlayerRig& player, GameController& game) {
     game.vehicleInteraction = player.object->GetComponent<VehicleInteraction>();
@@ -67,7 +52,7 @@ void BuildGameplayScene() {
     game.Object().AddComponent<FPS>();
     SceneObject::Create("Pool").AddComponent<PoolManager>();
 
-    AddBareGround();
+    AddCity();
 
     const PlayerRig player = AddPlayer(sites::kPlayerStart.ToPose());
     HandToController(player, game);
