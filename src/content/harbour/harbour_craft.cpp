@@ -44,15 +44,17 @@ void AddLoop(SceneObject& object, const AudioClip& clip, float volume) {
 
 void AddWater(SceneObject& harbour) {
     SceneObject& surface = harbour.AddChild("Waves", {kHarbourBasin.minX, 0, kHarbourBasin.minZ});
-    surface.SetLocalScale({kHarbourBasin.Width() / kWaveCells, 1, kHarbourBasin.Depth() / kWaveCells});
+    // Scaled about as much in height as across, so that the mesh's normals hold for the world.
+    const Vec3 cell = Vec3{kHarbourBasin.Width(), kHarbourBasin.Width(), kHarbourBasin.Depth()} / float{kWaveCells};
+    surface.SetLocalScale(cell);
     auto& waves = surface.AddComponent<Waves>();
     waves.Dimension = kWaveCells;
     waves.material = MakeMaterial({.tint = kSea, .shading = Shading::Water});
     waves.Octaves = {
         // Heights are measured from y = 0, so a still octave at its lowest brings the water down to its level.
-        {.height = -kWaterLevel, .alternate = true},
-        {.speed = {1.3f, 0}, .scale = {7.3f, 6.1f}, .height = 0.2f, .alternate = true},
-        {.speed = {3, 5}, .scale = {5.3f, 4.7f}, .height = 0.5f},
+        {.height = -kWaterLevel / cell.y, .alternate = true},
+        {.speed = {1.3f, 0}, .scale = {7.3f, 6.1f}, .height = 0.22f / cell.y, .alternate = true},
+        {.speed = {3, 5}, .scale = {5.3f, 4.7f}, .height = 0.5f / cell.y},
     };
 
     const float depth = kWaterLevel - sites::kHarbourFloor;
@@ -140,7 +142,7 @@ void AddSpeedboat(SceneObject& harbour) {
 }
 
 void AddTrawler(SceneObject& harbour) {
-    SceneObject& boat = AddBoat(harbour, "Boat", {-12, 14, 235}, boat_models::Trawler(), boat_models::kTrawler);
+    SceneObject& boat = AddBoat(harbour, "Boat", {-14, 15, 290}, boat_models::Trawler(), boat_models::kTrawler);
     auto& drive = boat.AddComponent<BoatControllerScript>();
     drive.speed = 0.06f;
     drive.steerSpeed = 0.4f;
@@ -164,7 +166,7 @@ void AddYacht(SceneObject& harbour) {
 // Its controller thrusts along the object's up, so the object lies on its nose and the hull is turned back.
 void AddShip(SceneObject& harbour) {
     constexpr HullSize kHull = boat_models::kCoaster;
-    constexpr Berth kBerth{-42, 70, 35};
+    constexpr Berth kBerth{-50, 85, 20};
     SceneObject& ship = harbour.AddChild("Ship", kBerth.Position(), Euler(90, kBerth.yaw, 0));
     ship.layer = layers::kBoat;
     SceneObject& hull = ship.AddChild("Hull", kZero, Euler(-90, 0, 0));
@@ -184,12 +186,12 @@ void AddShip(SceneObject& harbour) {
     body.mass = 200;
     body.locks = Locks::Tilt;
     body.drag = 3;
-    body.angularDrag = 1;
+    body.angularDrag = 0.35f;
     FloatLevel(ship);
     auto& drive = ship.AddComponent<ShipController>();
     drive.oRudder = hull.AddChild("Rudder", {0, 0, -kHull.length / 2});
-    drive.throttleRate = 8;
-    drive.speedRate = 6;
+    drive.throttleRate = 14;
+    drive.speedRate = 8;
 }
 
 void AddFlotsam(SceneObject& harbour) {

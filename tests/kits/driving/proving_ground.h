@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/input/input.h"
-#include "engine/scene/template.h"
 #include "kits/car/car_controller.h"
 #include "kits/motorbike/motorbike_controller.h"
 #include "support/physics_props.h"

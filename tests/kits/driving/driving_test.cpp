@@ -1,0 +1,151 @@
+#include "kits/car/car_scene_manager.h"
+#include "proving_ground.h"
+
+namespace halvex {
+namespace {
+
+class Driving : public testing::TestWithParam<Machine> {
+protected:
+    WheeledVehicle& Driven(const Pose& pose = {}) {
+        WheeledVehicle& vehicle = ProvingGround::Add(GetParam(), pose);
+        ProvingGround::SetControl(vehicle, true);
+        return vehicle;
+    }
+    static bool IsOnItsWheels(const WheeledVehicle& vehicle) {
+        return vehicle.IsGrounded() && vehicle.Object().Up().y > 0.98f;
+    }
+
+    ProvingGround ground;
+};
+
+TEST_P(Driving, ItPullsAwayBrakesLevelAndThenReverses) {
+    const WheeledVehicle& vehicle = Driven();
+    ground.Hold(1);
+    ASSERT_TRUE(ground.RunUntil([&] { return vehicle.Speed() > 0.7f * vehicle.handling.topSpeed; }, 5));
+    EXPECT_EQ(vehicle.BrakeInput(), 0);
+    ground.Run(12);
+    EXPECT_NEAR(vehicle.Speed(), vehicle.handling.topSpeed, 1);
+    EXPECT_NEAR(vehicle.Object().Position().x, 0, 0.5f);
+
+    ground.Hold(-1);
+    ground.Run(0.1f);
+    EXPECT_EQ(vehicle.BrakeInput(), 1);
+    EXPECT_TRUE(ground.RunUntil([&] { return vehicle.Speed() < -2 || !IsOnItsWheels(vehicle); }, 4));
+    EXPECT_TRUE(IsOnItsWheels(vehicle));
+    EXPECT_EQ(vehicle.BrakeInput(), 0);
+}
+
+TEST_P(Driving, NoSwerveOrHandbrakeTurnAtFullSpeedTipsOrSpinsIt) {
+    const WheeledVehicle& vehicle = Driven();
+    ground.Hold(1);
+    ground.Run(6);
+    for (const bool handbrake : {false, true}) {
+        for (const float steer : {1.0f, -1.0f}) {
+            const float before = YawOf(vehicle.Object().Forward());
+            ground.Hold(1, steer, handbrake);
+            EXPECT_FALSE(ground.RunUntil([&] { return !IsOnItsWheels(vehicle) || vehicle.Speed() < 5; }, 1.2f));
+            EXPECT_GT(DeltaAngle(before, YawOf(vehicle.Object().Forward())) * steer, 10);
+        }
+    }
+}
+
+TEST_P(Driving, ItLandsAJumpEvenFromTheRampsEdge) {
+    for (const float offset : {0.0f, 4.0f}) {
+        ground.LoadScene([] { AddFlatGround(); });
+        const WheeledVehicle& vehicle = Driven();
+        AddSolid("Ramp", Wedge(8.2f, 3, 12), {{offset, 0, 100}});
+        ground.Hold(1);
+        ASSERT_TRUE(ground.RunUntil([&] { return vehicle.Object().Position().z > 116; }));
+        EXPECT_FALSE(vehicle.IsGrounded());
+        ASSERT_TRUE(ground.RunUntil([&] { return vehicle.IsGrounded(); }, 4));
+        ground.Run(1);
+        EXPECT_TRUE(IsOnItsWheels(vehicle));
+        EXPECT_GT(vehicle.Speed(), 0.65f * vehicle.handling.topSpeed);
+    }
+}
+
+TEST_P(Driving, OnItsRoofOrItsBellyItFreesItself) {
+    const WheeledVehicle& overturned = Driven({{20, 2, 0}, Euler(0, 0, 180)});
+    EXPECT_TRUE(ground.RunUntil([&] { return IsOnItsWheels(overturned); }, 4));
+
+    AddSolid("Plinth", BoxShape{{0.6f, 2, 1}}, {});
+    const WheeledVehicle& beached = Driven({kUp});
+    ground.Hold(1);
+    EXPECT_TRUE(ground.RunUntil([&] { return beached.Object().Position().z > 10; }, 8));
+}
+
+TEST_P(Driving, WithoutADriverItStopsSleepsAndIgnoresTheControls) {
+    WheeledVehicle& vehicle = Driven();
+    ground.Hold(1, 0.3f);
+    ground.Run(3);
+    ProvingGround::SetControl(vehicle, false);
+    ASSERT_TRUE(ground.RunUntil([&] { return vehicle.Body()->IsSleeping(); }, 7));
+    const Vec3 place = vehicle.Object().Position();
+    ground.Run(5);
+    EXPECT_EQ(vehicle.Object().Position(), place);
+    EXPECT_NEAR(place.y, 0, 0.02f);
+    EXPECT_TRUE(IsOnItsWheels(vehicle));
+
+    ProvingGround::SetControl(vehicle, true);
+    EXPECT_TRUE(ground.RunUntil([&] { return vehicle.Speed() > 5; }, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, Driving, testing::Values(Machine::Car, Machine::Bike, Machine::Tank));
+
+TEST(Car, ItNeedsItsEngineAndTakesTouchButtonsOnlyUnderTouchControl) {
+    ProvingGround ground;
+    CarController& car = *ground.Add(Machine::Car).GetComponent<CarController>();
+    const auto moves = [&] { return ground.RunUntil([&] { return car.Speed() > 1; }, 2); };
+    car.canControl = true;
+    ground.Hold(1);
+    car.StartEngine();
+    car.KillEngine();
+    EXPECT_FALSE(moves());
+
+    ground.Hold(0);
+    Input::HoldButton(vehicle_controls::kGas, true);
+    car.StartEngine();
+    EXPECT_FALSE(car.IsEngineRunning());
+    EXPECT_FALSE(moves());
+    CarSceneManager::touchControl = true;
+    EXPECT_TRUE(moves());
+}
+
+TEST(Tracks, TurnOnTheSpot) {
+    ProvingGround ground;
+    WheeledVehicle& tank = ground.Add(Machine::Tank);
+    ground.SetControl(tank, true);
+    ground.Hold(0, 1);
+    EXPECT_TRUE(ground.RunUntil([&] { return YawOf(tank.Object().Forward()) > 90; }, 3));
+    EXPECT_LT(Length(tank.Object().Position()), 0.5f);
+}
+
+TEST(Motorbike, LeansIntoTheBend) {
+    ProvingGround ground;
+    const Ref<MotorbikeController> bike = ground.Add(Machine::Bike).GetComponent<MotorbikeController>();
+    bike->activeControl = true;
+    ground.Hold(1, 1);
+    ground.Run(3);
+    EXPECT_GT(glm::dot(bike->frame->Up(), bike->Object().Right()), 0.4f);
+}
+
+TEST(ChaseCamera, CutsToItsPlaceAndStaysOnTheNearSideOfAWall) {
+    ProvingGround ground;
+    SceneObject& object = SceneObject::Create("Camera");
+    auto& camera = object.AddComponent<CarCamera>();
+    camera.obstacles = kAllLayers;
+    camera.target = ground.Add(Machine::Car, {{50, 0, 0}, Yaw(90)}).Object();
+    ground.RunFrames(1);
+    EXPECT_LT(Distance(object.Position(), {45, 2.2f, 0}), 0.05f);
+    EXPECT_GT(object.Forward().x, 0.99f);
+
+    Collider& wall = AddSolid("Wall", BoxShape{{1, 9, 9}}, {{46.5f, 0, 0}});
+    ground.RunFrames(1);
+    EXPECT_GT(object.Position().x, 47.3f);
+    wall.SetEnabled(false);
+    ground.Run(3);
+    EXPECT_NEAR(object.Position().x, 45, 0.05f);
+}
+
+}  // namespace
+}  // namespace halvex
