@@ -26,7 +26,11 @@ ThirdPersonCamera& AddCamera(SceneObject& player) {
     auto& camera = object.AddComponent<ThirdPersonCamera>();
     camera.target = player.GetComponent<ThirdPersonController>();
     camera.obstacles = layers::kScenery;
-    player.GetComponent<MeleeManager>()->onHit.Subscribe(&camera, [&camera] { camera.Shake(0.35f); });
+    camera.vehicles = {layers::kVehicle};
+    player.GetComponent<MeleeManager>()->onHit.Subscribe(&camera, [&camera] {
+        camera.Shake(0.35f);
+        camera.Flank();
+    });
     return camera;
 }
 

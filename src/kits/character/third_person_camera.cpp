@@ -11,6 +11,7 @@ namespace halvex {
 namespace {
 
 constexpr float kLensRadius = 0.22f;  ///< Metres kept from walls; it holds the corners of the near plane.
+constexpr float kFlankAngle = 32;     ///< Degrees.
 constexpr Framing kDeathFraming{.fieldOfView = 50, .distance = 5, .side = 0, .height = 0.9f};
 
 Framing Blend(const Framing& from, const Framing& to, float fraction) {
@@ -31,6 +32,7 @@ void ThirdPersonCamera::Look(const Vec2& degrees) {
     const float scale = zoom ? current.fieldOfView / framing.fieldOfView : 1;
     yaw = DeltaAngle(0, yaw + degrees.x * scale);
     pitch = Clamp(pitch + degrees.y * scale, minPitch, maxPitch);
+    flankEnd = 0;
     lastLook = Time::Now();
 }
 
@@ -39,11 +41,16 @@ void ThirdPersonCamera::Kick(float degrees) {
     lastLook = Time::Now();
 }
 
+void ThirdPersonCamera::Flank() {
+    flankEnd = Time::Now() + 0.7;
+}
+
 void ThirdPersonCamera::Snap() {
     snapDue = false;
     yaw = target->Heading();
     pitch = restPitch;
     kick = shake = 0;
+    flankEnd = 0;
     feet = target->Object().Position();
     current = WantedFraming();
     boom = current.distance;
@@ -85,6 +92,10 @@ void ThirdPersonCamera::Drift(float seconds) {
     if (mourning) {
         yaw += 30 * seconds;
         pitch = Lerp(pitch, 38.0f, Approach(2, seconds));
+    } else if (Time::Now() < flankEnd) {
+        const float offset = DeltaAngle(target->Heading(), yaw);
+        const float wanted = offset > kFlankAngle / 2 ? kFlankAngle : -kFlankAngle;
+        if (std::abs(offset) < kFlankAngle) yaw += (wanted - offset) * Approach(2.5f, seconds);
     } else if (!zoom && Time::Now() > lastLook + swingDelay) {
         const Vec3 travel = target->Velocity() * seconds;
         yaw += glm::dot(travel, Yaw(yaw) * kRight) * swingRate;
@@ -102,8 +113,9 @@ Framing ThirdPersonCamera::WantedFraming() const {
 
 float ThirdPersonCamera::Clearance(const Vec3& from, const Vec3& direction, float distance) const {
     if (distance < 1e-3f) return 0;
+    const LayerMask solid = target->IsRunning() ? obstacles | vehicles : obstacles;
     const auto hit =
-        Physics::SphereCast(from, kLensRadius, direction, distance, {.layers = obstacles, .ignore = &target->Object()});
+        Physics::SphereCast(from, kLensRadius, direction, distance, {.layers = solid, .ignore = &target->Object()});
     return hit ? std::max(hit->distance - 0.01f, 0.0f) : distance;
 }
 

@@ -24,6 +24,7 @@ class ThirdPersonCamera : public Component {
 public:
     Ref<ThirdPersonController> target;
     LayerMask obstacles = kAllLayers;
+    LayerMask vehicles;  ///< Obstacles too, except while the character is climbing into one.
     Framing framing;
     float restPitch = 4;      ///< Degrees, positive down.
     float minPitch = -55;     ///< Degrees.
@@ -39,6 +40,8 @@ public:
     void Kick(float degrees);
     /// From 0 to 1.
     void Shake(float strength) { shake = Clamp01(shake + strength); }
+    /// Swings a little to the side, so that the character does not hide whom it is punching.
+    void Flank();
     /// Straight behind the character, at once.
     void Snap();
 
@@ -70,6 +73,7 @@ private:
     float shake = 0;
     float boom = 0;  ///< Metres behind the shoulder, as far as walls allow.
     double lastLook = 0;
+    double flankEnd = 0;
     bool snapDue = true;
     bool mourning = false;
 };
