@@ -17,15 +17,15 @@ constexpr int kCellSize = 40;  ///< People are spawned in the camera's cell and 
 /// A pedestrian is put 0.1 above its waypoint and keeps that height, so this puts its soles on the ground.
 constexpr float kFootLevel = -0.1f;
 constexpr float kPavementLane = 2;
-constexpr float kZebraLane = 2.6f;
+constexpr float kZebraLane = 2.4f;
 constexpr int kPerSide = 16;  ///< Waypoints along one side of a block, about 4 m apart.
 
 // A corner is cut at 45 degrees, and swings a little towards the kerb to keep the inner lane clear of the house.
 constexpr float kCornerAlong = 9.7f;   ///< From the junction's centre, along the street.
 constexpr float kCornerAcross = 7.4f;  ///< From the street's centre line.
 
-/// From a street's centre line to its stop waypoints. People wait a metre short of those, between kerb and lane.
-constexpr float kKerb = StreetPlan::kRoadHalfWidth + 0.2f;
+/// From a street's centre line to its stop waypoints. People wait, or turn off the zebra, a metre short of those.
+constexpr float kKerb = StreetPlan::kRoadHalfWidth + 0.6f;
 
 class WalkwayAuthor {
 public:
@@ -52,17 +52,15 @@ public:
         const Vec3 middle = plan.Junction(column, row) + turn * kForward * StreetPlan::kCrossingOffset;
         const auto first = static_cast<int>(waypoints.size());
         for (const float across : {-kKerb, -kKerb / 3, kKerb / 3, kKerb}) {
-            auto& waypoint = Add(middle + turn * kRight * across, turn * kForward, kZebraLane);
+            auto& waypoint = Add(middle + turn * kRight * across, turn * -kForward, kZebraLane);
             waypoint.InIntersection = true;
             waypoint.Crossing = std::abs(across) < StreetPlan::kRoadHalfWidth;
         }
         const int last = first + 3;
         for (int i = first; i < last; ++i) Link(i, i + 1);
-        // Each kerb is reached at a slant from both directions, so that nobody has to turn sharply or face a wall.
-        for (const int step : {0, 1}) {
-            Link(OnSide(left, (index + 2) % 4, kPerSide - 1 - step), first);
-            Link(last, OnSide(right, index, step));
-        }
+        // One link for each kerb: a second would close a loop that leads people straight back over the road.
+        Link(OnSide(left, (index + 2) % 4, kPerSide - 1), first);
+        Link(last, OnSide(right, index, 0));
 
         auto& crossing = parent.AddChild("Zebra", middle, turn).AddComponent<PedestrianCrossing>();
         crossing.column = column;
