@@ -6,7 +6,7 @@
 namespace halvex {
 namespace {
 
-constexpr float kShore = 150;          ///< Units from the bottom of the screen to the foot of the skyline.
+constexpr float kShore = 184;          ///< Units from the bottom of the screen to the foot of the skyline.
 constexpr float kSkylineReach = 1400;  ///< Units to each side, enough for the widest window.
 constexpr Color kDusk = Mix(palette::kNavy, palette::kPlum, 0.35f);
 
@@ -78,7 +78,7 @@ SceneObject& CreateSunset(std::string name, int order) {
     AddSea(screen);
     ui::AddIcon(screen, "Palm", ui::At(ui::kBottomLeft, {-90, 4}, {440, 440}), icons::kPalm, palette::kInk);
     ui::AddIcon(screen, "Palm", ui::At(ui::kBottomRight, {30, 4}, {340, 340}), icons::kPalm, palette::kInk);
-    AddLogo(screen, ui::kCentre, {0, -150});
+    AddLogo(screen, ui::kCentre, {0, -166});
     return screen;
 }
 

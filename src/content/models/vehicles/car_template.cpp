@@ -116,10 +116,21 @@ void BuildTrafficCar(SceneObject& root, const CarModel& model) {
     trigger.doorPoint = AddDoorPoint(root, Extent(design), design.SitPoint().z);
 }
 
+void BuildShowCar(SceneObject& root, const CarModel& model) {
+    const SharedMaterial glass = vehicle_shapes::GlassMaterial();
+    root.AddComponent<MeshRenderer>().parts = {{model.body}, {model.tailLamps}, {model.glass, glass}};
+    root.AddChild("Door", model.design.DoorHinge()).AddComponent<MeshRenderer>().parts = {{model.door}, {model.doorGlass, glass}};
+    AddWheels(root, model.design);
+}
+
 }  // namespace
 
 Template CarTemplate(const CarModel& model, Stay stay) {
     return {std::string(model.design.name), [model, stay](SceneObject& root) { BuildCar(root, model, stay); }};
+}
+
+Template ShowCarTemplate(const CarModel& model) {
+    return {"ShowCar", [model](SceneObject& root) { BuildShowCar(root, model); }};
 }
 
 Template TrafficTwinTemplate(const CarModel& model) {

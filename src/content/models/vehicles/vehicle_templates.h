@@ -10,6 +10,8 @@ namespace halvex {
 Template CarTemplate(const CarModel& model, Stay stay);
 /// "TrafficCar": kinematic, with a driver, and swapped for a drivable twin when the player takes it over.
 Template TrafficTwinTemplate(const CarModel& model);
+/// "ShowCar": only for looking at.
+Template ShowCarTemplate(const CarModel& model);
 Template BikeTemplate(Color paint, Stay stay);
 Template HelicopterTemplate(Stay stay);
 Template TankTemplate(Stay stay);
