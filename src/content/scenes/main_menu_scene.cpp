@@ -1,5 +1,6 @@
 #include "content/scenes/main_menu_scene.h"
 
+#include "content/scenes/menu_backdrop.h"
 #include "content/screens/main_menu_screen.h"
 #include "content/sounds/sounds.h"
 #include "engine/audio/audio_source.h"
@@ -30,6 +31,7 @@ void BuildMainMenuScene() {
     auto& menu = SceneObject::Create("MainMenu").AddComponent<MainMenu>();
     menu.privacyPolicyAddress = Services::Get().config.privacyPolicyUrl;
     AddMainMenuScreen(menu);
+    AddMenuBackdrop();
     AddMusic();
 }
 

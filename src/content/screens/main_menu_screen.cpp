@@ -51,7 +51,8 @@ void AddModeCard(SceneObject& column, const Place& place, const ModeCard& mode, 
     widgets::WithClick(button).Bind(&menu, mode.start);
     SceneObject& card = button.Object();
     SceneObject& disc = ui::AddBox(card, "Emblem", ui::At(ui::kLeft, {14, 0}, {76, 76}),
-                                   {.color = palette::kInk.WithAlpha(0.28f), .cornerRadius = 18}).Object();
+                                   {.color = palette::kInk.WithAlpha(0.28f), .cornerRadius = 18})
+                            .Object();
     ui::AddIcon(disc, "Icon", ui::Fill(11), *mode.icon, theme::kText);
     ui::AddText(card, "Label", ui::Inset(108, 14, 60, 42), mode.title,
                 {.size = 38, .font = Font::Display, .alignment = ui::kLeft, .shadow = palette::kInk.WithAlpha(0.35f)});
@@ -66,8 +67,8 @@ void AddModeCard(SceneObject& column, const Place& place, const ModeCard& mode, 
 }
 
 void AddModeColumn(SceneObject& screen, MainMenu& menu) {
-    ui::AddBox(screen, "Shade", {{0, 0}, {0, 1}, {0, 0}, {680, 0}},
-               {.color = palette::kInk.WithAlpha(0.8f), .fadeTo = palette::kInk.WithAlpha(0), .fadesSideways = true});
+    ui::AddBox(screen, "Shade", {{0, 0}, {0, 1}, {0, 0}, {720, 0}},
+               {.color = palette::kInk.WithAlpha(0.92f), .fadeTo = palette::kInk.WithAlpha(0), .fadesSideways = true});
     SceneObject& column = ui::AddGroup(screen, "Modes", ui::At(ui::kLeft, {56, -24}, {460, 600}));
     AddLogo(column, ui::kTop, {0, 0});
     float top = 240;
@@ -80,13 +81,13 @@ void AddModeColumn(SceneObject& screen, MainMenu& menu) {
 void AddUnlockDialog(SceneObject& screen, MainMenu& menu) {
     const widgets::Dialog dialog = widgets::AddDialog(screen, "AdPanel", "MODE LOCKED", {540, 370});
     ui::AddIcon(dialog.card, "Lock", ui::Row(100, 76), icons::kLock, theme::kAccent);
-    ui::AddText(dialog.card, "Offer", ui::Row(186, 64, 60), "Watch a short ad to open this mode until you quit the game.",
-                theme::kBody);
-    Button& decline = widgets::AddButton(dialog.card, "UnlockNo", ui::At(ui::kBottomLeft, {36, -32}, {200, 66}), "NOT NOW",
-                                         palette::kAsphalt);
+    ui::AddText(dialog.card, "Offer", ui::Row(186, 64, 60),
+                "Watch a short ad to open this mode until you quit the game.", theme::kBody);
+    Button& decline = widgets::AddButton(dialog.card, "UnlockNo", ui::At(ui::kBottomLeft, {36, -32}, {200, 66}),
+                                         "NOT NOW", palette::kAsphalt);
     decline.Hides(dialog.root).shortcut = Key::Escape;
-    menu.yesBtn = widgets::AddButton(dialog.card, "UnlockYes", ui::At(ui::kBottomRight, {-36, -32}, {250, 66}), "WATCH AD",
-                                     palette::kLeaf, icons::kVideo);
+    menu.yesBtn = widgets::AddButton(dialog.card, "UnlockYes", ui::At(ui::kBottomRight, {-36, -32}, {250, 66}),
+                                     "WATCH AD", palette::kLeaf, icons::kVideo);
     menu.AdPanel = dialog.root;
     dialog.root.SetActive(false);
 }
@@ -123,8 +124,10 @@ SceneObject& AddSettingsDialog(SceneObject& screen, MainMenu& menu) {
 
     const widgets::Dialog dialog = widgets::AddDialog(screen, "SettingsPanel", "SETTINGS", {520, 460});
     SceneObject& card = dialog.card;
-    settings.soundImage = AddSwitch(AddSettingsRow(card, 0, "Sound", "Sound", icons::kSpeaker), settings, &Settings::ToggleSound);
-    settings.musicImage = AddSwitch(AddSettingsRow(card, 1, "Music", "Music", icons::kNote), settings, &Settings::ToggleMusic);
+    settings.soundImage =
+        AddSwitch(AddSettingsRow(card, 0, "Sound", "Sound", icons::kSpeaker), settings, &Settings::ToggleSound);
+    settings.musicImage =
+        AddSwitch(AddSettingsRow(card, 1, "Music", "Music", icons::kNote), settings, &Settings::ToggleMusic);
     AsLink(AddSettingsRow(card, 2, "Retry", "Check connection", icons::kRefresh))
         .Bind(&connectivity, &InternetAvailabilityTestScript::Retry_Btn_Clicked);
     AsLink(AddSettingsRow(card, 3, "PrivacyPolicy", "Privacy policy", icons::kShield))
@@ -141,9 +144,11 @@ void AddMainMenuScreen(MainMenu& menu) {
     SceneObject& screen = ui::CreateCanvas("MenuScreen", theme::kMenuOrder);
     AddModeColumn(screen, menu);
     constexpr Vec2 kCornerButton{68, 68};
-    widgets::AddIconButton(screen, "Quit", ui::At(ui::kTopRight, {-theme::kMargin, theme::kMargin}, kCornerButton), icons::kPower)
+    widgets::AddIconButton(screen, "Quit", ui::At(ui::kTopRight, {-theme::kMargin, theme::kMargin}, kCornerButton),
+                           icons::kPower)
         .Bind(&menu, &MainMenu::Quit);
-    Button& settings = widgets::AddIconButton(screen, "Settings", ui::At(ui::kTopRight, {-theme::kMargin - 84, theme::kMargin}, kCornerButton), icons::kGear);
+    Button& settings = widgets::AddIconButton(
+        screen, "Settings", ui::At(ui::kTopRight, {-theme::kMargin - 84, theme::kMargin}, kCornerButton), icons::kGear);
 
     AddUnlockDialog(screen, menu);
     settings.Shows(AddSettingsDialog(screen, menu)).Bind(&menu, &MainMenu::Setting);
