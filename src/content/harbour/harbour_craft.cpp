@@ -23,7 +23,6 @@ using sites::kHarbourBasin;
 using sites::kWaterLevel;
 
 constexpr int kWaveCells = 20;
-constexpr Color kSea = Color::Hex(0x2c8c9a);
 constexpr float kHullFriction = 0.05f;
 
 /// A place on the water.
@@ -49,11 +48,11 @@ void AddWater(SceneObject& harbour) {
     surface.SetLocalScale(cell);
     auto& waves = surface.AddComponent<Waves>();
     waves.Dimension = kWaveCells;
-    waves.material = MakeMaterial({.tint = kSea, .shading = Shading::Water});
+    waves.material = MakeMaterial({.tint = sites::kSeaColor, .shading = Shading::Water});
     waves.Octaves = {
         // Heights are measured from y = 0, so a still octave at its lowest brings the water down to its level.
         {.height = -kWaterLevel / cell.y, .alternate = true},
-        {.speed = {1.3f, 0}, .scale = {7.3f, 6.1f}, .height = 0.22f / cell.y, .alternate = true},
+        {.speed = {1.3f, 0}, .scale = {11.3f, 9.1f}, .height = 0.3f / cell.y, .alternate = true},
         {.speed = {3, 5}, .scale = {5.3f, 4.7f}, .height = 0.5f / cell.y},
     };
 
@@ -120,7 +119,7 @@ SceneObject& AddBoat(SceneObject& harbour, std::string name, const Berth& berth,
 }
 
 void AddSpeedboat(SceneObject& harbour) {
-    SceneObject& boat = AddBoat(harbour, "Boat", {8, 9, 110}, boat_models::Speedboat(), boat_models::kSpeedboat);
+    SceneObject& boat = AddBoat(harbour, "Boat", {9, 13, 110}, boat_models::Speedboat(), boat_models::kSpeedboat);
     SceneObject& motor = boat.AddChild("Motor", {0, 0, -boat_models::kSpeedboat.length / 2 - 0.2f});
     AddMesh(motor, boat_models::OutboardMotor());
     AddLoop(motor, sounds::kBoatEngine, 0.25f);
@@ -142,7 +141,7 @@ void AddSpeedboat(SceneObject& harbour) {
 }
 
 void AddTrawler(SceneObject& harbour) {
-    SceneObject& boat = AddBoat(harbour, "Boat", {-14, 15, 290}, boat_models::Trawler(), boat_models::kTrawler);
+    SceneObject& boat = AddBoat(harbour, "Boat", {-6, 21, 290}, boat_models::Trawler(), boat_models::kTrawler);
     auto& drive = boat.AddComponent<BoatControllerScript>();
     drive.speed = 0.06f;
     drive.steerSpeed = 0.4f;
@@ -195,7 +194,7 @@ void AddShip(SceneObject& harbour) {
 }
 
 void AddFlotsam(SceneObject& harbour) {
-    AddBoat(harbour, "Dinghy", {-3, 5, 70}, boat_models::Dinghy(palette::kYellow), boat_models::kDinghy);
+    AddBoat(harbour, "Dinghy", {-12, 9, 70}, boat_models::Dinghy(palette::kYellow), boat_models::kDinghy);
     AddBoat(harbour, "Dinghy", {34, 6, 290}, boat_models::Dinghy(palette::kBlue), boat_models::kDinghy);
     for (const Berth& berth : {Berth{-8, 42}, Berth{14, 48}, Berth{52, 20}}) {
         const Color paint = berth.east < 0 ? palette::kLeaf : palette::kRed;

@@ -2,6 +2,7 @@
 
 #include "content/city/city.h"
 #include "content/city/sites.h"
+#include "content/harbour/harbour_craft.h"
 #include "content/models/player.h"
 #include "content/models/vehicles/vehicles.h"
 #include "content/pedestrians/pedestrians.h"
@@ -64,7 +65,7 @@ void BuildGameplayScene() {
     game.zombieManager = AddZombies(*player.object);
     game.zombieModeElements = {game.zombieManager->Object()};
 
-    // TODO: the harbour's craft
+    AddHarbourCraft();
 
     AddHud(game, player);
 }
