@@ -23,5 +23,5 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold -Wl,--unresolved-symbols=ignore-all)
+    add_link_options(-fuse-ld=mold)
 endif()

@@ -18,7 +18,8 @@ until_logged() {
 }
 
 window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Halvex City')
-until_logged Play_btn_clk xdotool mousemove --window "$window" "$PLAY_X" "$PLAY_Y" click 1
+# That point lies on the first mode of the menu.
+until_logged Play_btn_clk xdotool mousemove --window "$window" 143 165 click 1
 until_logged Hand_Gun_Selected xdotool key 2
 kill -TERM $game
 wait $game
