@@ -23,12 +23,13 @@ TEST_F(InTheCity, AVehicleGoesOnlyWhenItIsBothUnseenAndFarAway) {
     const Ref<SceneObject> neverDrawn = AddLeftBike(here + ahead * 120.0f);
     const Ref<SceneObject> seen = AddLeftBike(here + ahead * 20.0f);
     game.Run(0.5f);
-    seen->SetPosition(here + ahead * 150.0f);
+    seen->SetPosition(here + ahead * 130.0f);
     game.Run(3);
-    EXPECT_TRUE(near && seen);
+    EXPECT_TRUE(near);
+    ASSERT_TRUE(seen);
     EXPECT_FALSE(far || neverDrawn);
 
-    seen->SetPosition(here - ahead * 150.0f);
+    seen->SetPosition(here - ahead * 130.0f);
     game.Run(1.1f);
     EXPECT_FALSE(seen);
 }

@@ -122,8 +122,9 @@ constexpr CarDesign kPolice{.name = "Police",
                             .whiteDoors = true,
                             .trim = PoliceTrim,
                             .mass = 1600,
-                            .topSpeed = 42,
-                            .acceleration = 12.5f};
+                            .topSpeed = 38,
+                            .acceleration = 11.5f,
+                            .cornering = 20};
 
 constexpr CarDesign kRoadster{.name = "Roadster",
                               .width = 2,
@@ -137,8 +138,9 @@ constexpr CarDesign kRoadster{.name = "Roadster",
                               .deck = -0.66f,
                               .trim = RoadsterTrim,
                               .mass = 1400,
-                              .topSpeed = 48,
-                              .acceleration = 15};
+                              .topSpeed = 40,
+                              .acceleration = 12.5f,
+                              .cornering = 23};
 
 constexpr CarDesign kOffRoader{.name = "OffRoader",
                                .width = 2,

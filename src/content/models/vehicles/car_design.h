@@ -43,6 +43,7 @@ struct CarDesign {
     float mass = 1500;        ///< Kilograms.
     float topSpeed = 34;      ///< Metres a second.
     float acceleration = 10;  ///< Metres a second squared, from rest.
+    float cornering = 17;     ///< Metres a second squared, sideways.
 
     constexpr float Nose() const { return length / 2; }
     constexpr float Side() const { return width / 2; }

@@ -83,8 +83,8 @@ void BuildCar(SceneObject& root, const CarModel& model, Stay stay) {
 
     auto& controller = root.AddComponent<CarController>();
     controller.wheels = AddWheels(root, design);
-    controller.handling.topSpeed = design.topSpeed;
-    controller.handling.acceleration = design.acceleration;
+    controller.handling = {
+        .topSpeed = design.topSpeed, .acceleration = design.acceleration, .cornering = design.cornering};
     controller.starterClip = &sounds::kEngineStart;
     AddRoadNoise(controller, sounds::kCarEngine, controller.wheels.back().hub);
 
@@ -119,7 +119,8 @@ void BuildTrafficCar(SceneObject& root, const CarModel& model) {
 void BuildShowCar(SceneObject& root, const CarModel& model) {
     const SharedMaterial glass = vehicle_shapes::GlassMaterial();
     root.AddComponent<MeshRenderer>().parts = {{model.body}, {model.tailLamps}, {model.glass, glass}};
-    root.AddChild("Door", model.design.DoorHinge()).AddComponent<MeshRenderer>().parts = {{model.door}, {model.doorGlass, glass}};
+    root.AddChild("Door", model.design.DoorHinge()).AddComponent<MeshRenderer>().parts = {{model.door},
+                                                                                          {model.doorGlass, glass}};
     AddWheels(root, model.design);
 }
 
