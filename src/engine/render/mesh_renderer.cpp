@@ -41,4 +41,10 @@ void MeshRenderer::OnDisable() {
     Stage::Get().Remove(*this);
 }
 
+// The managed heap does not count meshes, so a collection that is several scenes away must not keep them.
+void MeshRenderer::OnDestroy() {
+    parts.clear();
+    farMesh.reset();
+}
+
 }  // namespace halvex

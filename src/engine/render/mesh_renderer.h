@@ -62,6 +62,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     int slot = -1;         ///< In the stage's list of static or of moving renderers.
     int watchedSlot = -1;  ///< In its list of those whose visibility is told.

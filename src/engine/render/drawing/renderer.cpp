@@ -37,6 +37,7 @@ void Renderer::FollowStage() {
         scenery.clear();
         for (const MeshRenderer* renderer : stage.Scenery()) scenery.push_back({renderer, renderer->WorldBounds()});
         shadows->Invalidate();
+        painter.Sweep();
     }
     if (++frames % 64 == 0) painter.Sweep();
 }
