@@ -32,7 +32,7 @@ inline constexpr ImageStyle kCard{.color = kCardColor,
 inline constexpr ImageStyle kWell{.color = palette::kCream.WithAlpha(0.08f), .cornerRadius = 14};
 /// Lies over the city and lets it show through.
 inline constexpr ImageStyle kGlass{
-    .color = kCardColor.WithAlpha(0.62f), .cornerRadius = kFullyRound, .rim = palette::kCream.WithAlpha(0.5f)};
+    .color = kCardColor.WithAlpha(0.72f), .cornerRadius = kFullyRound, .rim = palette::kCream.WithAlpha(0.5f)};
 
 /// The face of a button in one of the palette's colours.
 constexpr ImageStyle Raised(Color color, float cornerRadius = kFullyRound) {

@@ -17,9 +17,6 @@ struct Rect {
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }
-    bool Overlaps(const Rect& other) const {
-        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
-    }
 };
 
 /// Where a rectangle lies in its parent: each corner is an anchor, in fractions of the parent, plus an offset in units.

@@ -74,6 +74,12 @@ TEST_F(WindowTest, TheMouseIsAFingerExceptWhileItLooksAround) {
     EXPECT_FALSE(Input::IsHeld(Key::MouseFire));
     Mouse(SDL_BUTTON_LEFT, SDL_MOUSEBUTTONUP);
     EXPECT_EQ(clicks, 1);
+
+    for (const SDL_Scancode key : {SDL_SCANCODE_TAB, SDL_SCANCODE_ESCAPE}) {
+        Happen({.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = key}}});
+        Happen({.motion = {.type = SDL_MOUSEMOTION, .xrel = 100}});
+        EXPECT_EQ(Input::Look().x > 0, key == SDL_SCANCODE_TAB);
+    }
 }
 
 }  // namespace

@@ -158,11 +158,18 @@ Image& AddWeaponsButton(SceneObject& controls, const WeaponSelection& weapons) {
     return ui::AddIcon(button.Object(), "Picture", ui::Fill(18), icons::kFist, theme::kText);
 }
 
+/// Shown for the first moments of play.
 void AddMouseHelp(SceneObject& controls) {
-    Text& help = ui::AddText(controls, "MouseHelp", ui::At(ui::kTopLeft, {theme::kMargin + 4, 98}, {360, 40}),
-                             "Tab or right button: look with the mouse, click to fire\nShift: sprint",
-                             theme::Aligned(theme::OverCity(14), ui::kTopLeft));
-    widgets::ShowWithKeyboardOnly(help.Object());
+    constexpr float kSecondsShown = 25;
+    SceneObject& plate = ui::AddBox(controls, "MouseHelp", ui::At(ui::kTopLeft, {theme::kMargin, 100}, {340, 80}),
+                                    {.color = theme::kGlass.color, .cornerRadius = 14}).Object();
+    ui::AddText(plate, "Label", ui::Inset(14, 0, 10, 0),
+                "<color=Yellow>Tab</color> or <color=Yellow>right button</color>: look with the mouse\n"
+                "<color=Yellow>Left button</color>, while looking: attack\n"
+                "<color=Yellow>Shift</color>: sprint",
+                {.size = 16, .color = theme::kText, .font = Font::Regular, .alignment = ui::kLeft});
+    widgets::ShowWithKeyboardOnly(plate);
+    plate.DestroyAfter(kSecondsShown);
 }
 
 }  // namespace
