@@ -56,8 +56,6 @@ const Sprite kNote{F::Disc({6.5f, 18}, 3.4f), F::Disc({17, 16}, 3.4f),
 const Sprite kSwitchOn{F::Line({{6.5f, 12}, {17.5f, 12}}, 12), F::Disc({17.5f, 12}, 4.4f).Cut()};
 const Sprite kSwitchOff{F::Line({{6.5f, 12}, {17.5f, 12}}, 12), F::Line({{6.5f, 12}, {17.5f, 12}}, 10.8f).Cut(),
                         F::Disc({6.5f, 12}, 3)};
-const Sprite kStar =
-    Rosette({F::Disc(kMiddle, 4)}, F::Polygon({{12, 2}, {14.9f, 8.2f}, kMiddle, {9.1f, 8.2f}}, 0.7f), 5);
 const Sprite kLock{F::Arc({12, 8}, 4.4f, 2.4f), F::Box({4.5f, 9.5f}, {19.5f, 21.5f}, 2.4f),
                    F::Line({{12, 14.2f}, {12, 17}}, 2.6f).Cut()};
 const Sprite kVideo{F::Box({1.5f, 4.5f}, {22.5f, 19.5f}, 3.6f),

@@ -6,7 +6,7 @@ namespace halvex::icons {
 
 // Menus
 extern const Sprite kPlay, kClose, kBack, kGear, kPower, kShield, kSpeaker, kNote, kSwitchOn, kSwitchOff;
-extern const Sprite kStar, kLock, kVideo, kRefresh, kSkyline, kSkull, kRamp, kPalm;
+extern const Sprite kLock, kVideo, kRefresh, kSkyline, kSkull, kRamp, kPalm;
 
 // On foot
 extern const Sprite kFist, kPistol, kRifle, kSniper, kLauncher, kBullet, kSight, kJump, kBolt, kHeart;
