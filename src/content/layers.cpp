@@ -18,7 +18,7 @@ constexpr Row kMatrix[] = {
     {kVehicle,
      {kProp, kGround, kBuilding, kPedestrian, kRagDoll, kEnemy, kVehicle, kMetal, kWater, kZone, kBoat, kBoundary}},
     {kPedestrian, {kProp, kBuilding, kPedestrian}},
-    {kEnemy, {kProp, kGround, kBuilding, kEnemy, kMetal, kWater, kBoundary}},
+    {kEnemy, {kProp, kGround, kBuilding, kEnemy, kMetal, kWater, kBoundary, kEnemyFence}},
     {kWeapon, {kProp, kFightTrigger, kEnemy, kVehicle, kMetal}},
     {kRagDoll, {kProp, kGround, kBuilding, kBoat, kBoundary}},
     {kMetal, {kProp, kGround, kBuilding, kEnterVolume, kMetal, kBoundary}},

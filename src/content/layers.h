@@ -23,6 +23,7 @@ inline constexpr int kBoat = 14;
 inline constexpr int kEnemyWeapon = 15;  ///< The hit boxes of fighters and zombies.
 inline constexpr int kBoundary = 16;     ///< The unseen wall round the world.
 inline constexpr int kBoom = 17;         ///< The unseen wall that keeps the boats in the harbour.
+inline constexpr int kEnemyFence = 18;   ///< Unseen, and stops nothing but enemies.
 
 /// What hides the player from a camera.
 inline constexpr LayerMask kScenery{kGround, kBuilding};

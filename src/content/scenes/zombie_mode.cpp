@@ -4,22 +4,34 @@
 #include "content/layers.h"
 #include "content/models/people/zombie.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/physics/collider.h"
 #include "engine/render/atmosphere.h"
 #include "gameplay/zombies/zombie_pool.h"
 
 namespace halvex {
+namespace {
+
+// A wanderer heeds no mesh and needs no ground, so it would stroll off the quay and on over the waves.
+void FenceTheWater(SceneObject& mode) {
+    const Plot& basin = sites::kHarbourBasin;
+    SceneObject& fence = mode.AddChild("Fence", basin.Centre());
+    fence.layer = layers::kEnemyFence;
+    fence.AddComponent<Collider>(BoxShape{{basin.Width(), 8, basin.Depth()}});
+}
+
+}  // namespace
 
 ZombieManager& AddZombies(SceneObject& player) {
     SceneObject& mode = SceneObject::Create("Horde");
     mode.SetActive(false);
     mode.AddComponent<Atmosphere>(kGrimWeather);
 
-    // The streets with the quay and the promenades round them.
-    const Plot ground = sites::kCity.Bounds().Inset(-20);
+    FenceTheWater(mode);
+
     NavMesh& mesh = mode.AddComponent<NavMesh>();
     mesh.layers = layers::kScenery | LayerMask{layers::kProp};
-    mesh.low = {ground.minX, -1, ground.minZ};
-    mesh.high = {ground.maxX, 1, ground.maxZ};
+    mesh.low = {sites::kLand.minX, -1, sites::kHarbour.minZ};
+    mesh.high = {sites::kLand.maxX, 1, sites::kLand.maxZ};
 
     ZombieManager& manager = mode.AddComponent<ZombieManager>();
     manager.player = player;

@@ -41,5 +41,19 @@ TEST(ZombieMode, AProvokedHordeComesRoundTheBuildingsAndSurroundsThePlayer) {
     EXPECT_LT(Distance(player->Position(), place), 3) << "the horde does not carry the player away";
 }
 
+TEST(ZombieMode, WanderersKeepOffTheWater) {
+    TestGame game;
+    game.StartMode("PlayZombie");
+    SceneObject& quay = SceneObject::Create("Centre");
+    quay.SetPosition({0, 0, sites::kHarbourBasin.maxZ});
+    const Ref<ZombieManager> manager = Scenes::FindFirst<ZombieManager>();
+    manager->SwitchPlayer(quay);
+    manager->spawnRadius = 10;
+    game.Run(8);
+    const std::vector<Ref<Zombie>> horde = Scenes::FindAll<Zombie>();
+    EXPECT_GT(horde.size(), 15u);
+    for (const Ref<Zombie>& zombie : horde) EXPECT_GT(zombie->Object().Position().z, sites::kHarbourBasin.maxZ);
+}
+
 }  // namespace
 }  // namespace halvex

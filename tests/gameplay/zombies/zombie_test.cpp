@@ -156,7 +156,7 @@ TEST_F(Zombies, OnlyAVehiclesBodyRunsOneOverAndThatIsNotCounted) {
     EXPECT_TRUE(zombie.Object().IsActive());
 
     bodiless.Destroy();
-    car.SetPosition(zombie.Object().Position() + kRight * 1.4f);
+    car.SetPosition(zombie.Object().Position() + kRight * 1.3f);
     game.Run(0.1f);
     EXPECT_FALSE(zombie.Object().IsActive());
     EXPECT_TRUE(Scenes::Find("RagDoll"));

@@ -38,7 +38,7 @@ struct Dress {
 
 /// How many different pedestrians and zombies there are; higher numbers repeat them.
 inline constexpr int kPedestrianDresses = 40;
-inline constexpr int kZombieDresses = 10;
+inline constexpr int kZombieDresses = 20;
 
 Dress HeroDress();
 Dress PedestrianDress(int number);

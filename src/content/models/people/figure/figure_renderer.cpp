@@ -13,6 +13,11 @@ struct Outfit {
     SharedMesh far;
 };
 
+/// Zombies shine a little, to stand out in their dusk.
+float GlowOf(const Dress& dress) {
+    return dress.face == Face::Undead ? 0.3f : 0;
+}
+
 const Outfit& OutfitFor(const Dress& dress) {
     static std::vector<Outfit> wardrobe;
     const auto found = std::ranges::find(wardrobe, dress, &Outfit::dress);
@@ -21,12 +26,14 @@ const Outfit& OutfitFor(const Dress& dress) {
     const Bounds atRest{{-0.3f, 0, -0.3f}, {0.3f, 2, 0.3f}};
     const auto whole = [dress](MeshBuilder& b) {
         const auto scaled = b.Push(kZero, kUnturned, Vec3{dress.stature});
+        b.Glow(GlowOf(dress));
         ModelHead(b, dress);
         ModelTorso(b, dress);
         ModelLimbs(b, dress);
     };
     const auto distant = [dress](MeshBuilder& b) {
         const auto scaled = b.Push(kZero, kUnturned, Vec3{dress.stature});
+        b.Glow(GlowOf(dress));
         ModelDistantFigure(b, dress);
     };
     wardrobe.push_back({dress, Mesh::Lazy(atRest, whole), Mesh::Lazy(atRest, distant)});
