@@ -141,7 +141,7 @@ void Engine::Systems::Present() {
 }
 
 void Engine::Systems::Draw(GLuint target) {
-    if (!renderer) renderer.emplace();
+    if (!renderer) renderer.emplace(window.IsSoftware());
     renderer->Draw(target, window.PixelSize());
     uiRenderer.Draw();
 }

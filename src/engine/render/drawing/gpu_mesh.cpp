@@ -49,7 +49,7 @@ void GpuMesh::DrawRange(GLsizei first, GLsizei count, int instances) const {
 }
 
 void GpuMesh::Draw(int instances) const {
-    DrawRange(0, groups.back().first + groups.back().count, instances);
+    DrawRange(0, TriangleCount() * 3, instances);
 }
 
 void GpuMesh::DrawFacing(const View& view, const Vec3& position) const {

@@ -13,6 +13,7 @@ namespace halvex {
 class GpuMesh {
 public:
     void Upload(const Mesh& mesh);
+    int TriangleCount() const { return (groups.back().first + groups.back().count) / 3; }
     void Draw(int instances = 1) const;
     /// For a mesh that is neither turned nor scaled.
     void DrawFacing(const View& view, const Vec3& position) const;

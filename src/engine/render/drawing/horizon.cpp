@@ -6,6 +6,7 @@ namespace halvex {
 namespace {
 
 constexpr float kOpen = -1e9f;
+constexpr float kClosed = 1e9f;
 
 /// Bands widen with distance: 5 m at 25 m, and 10 m at 100 m.
 float BandAt(float distance) {
@@ -14,9 +15,27 @@ float BandAt(float distance) {
 
 }  // namespace
 
-void Horizon::Reset(const Vec3& newEye) {
-    eye = newEye;
+void Horizon::Reset(const Pose& camera, const Vec2& halfExtent) {
+    eye = camera.position;
+    steepest = kClosed;
     slopes.assign(static_cast<std::size_t>(kBands) * kSectors, kOpen);
+
+    const Vec3 ahead = Normalized(Flat(camera.rotation * kForward));
+    float widest = 0;
+    float top = kOpen;
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+        const Vec3 ray = camera.rotation * Vec3(corner * halfExtent, 1);
+        const float reach = glm::dot(ray, ahead);
+        // A view that takes in the zenith or the nadir looks every way.
+        if (reach < 0.05f) return;
+        widest = std::max(widest, Angle(Flat(ray), ahead));
+        top = std::max(top, std::max(ray.y, 0.0f) / reach);
+    }
+    steepest = top;
+    const auto sector = [&](float degrees) {
+        return static_cast<int>((YawOf(ahead) + degrees + 360) / 360 * kSectors);
+    };
+    for (int i = sector(widest) + 1; i < sector(360 - widest); ++i) slopes[i % kSectors] = kClosed;
 }
 
 Horizon::Extent Horizon::ExtentOf(const Bounds& bounds) const {
@@ -70,7 +89,7 @@ bool Horizon::Hides(const Bounds& bounds) const {
     const Extent extent = ExtentOf(bounds);
     if (extent.nearest < 1) return false;
     const float rise = bounds.max.y - eye.y;
-    const float slope = rise / (rise > 0 ? extent.nearest : extent.furthest);
+    const float slope = std::min(rise / (rise > 0 ? extent.nearest : extent.furthest), steepest);
     const int band = std::min(static_cast<int>(BandAt(extent.nearest)), kBands - 1);
     for (int sector = static_cast<int>(extent.first); sector <= static_cast<int>(extent.last); ++sector) {
         if (slopes[band * kSectors + sector % kSectors] < slope) return false;

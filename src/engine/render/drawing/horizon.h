@@ -10,7 +10,8 @@ namespace halvex {
 /// stands; whatever stays below that need not be drawn. It errs only towards drawing.
 class Horizon {
 public:
-    void Reset(const Vec3& newEye);
+    /// `halfExtent` is that of the camera: what shows only beyond the edges of its view is hidden too.
+    void Reset(const Pose& camera, const Vec2& halfExtent);
     /// A solid box that stands on the ground.
     void Add(const Bounds& occluder);
     /// Between the last `Add` and the first `Hides`.
@@ -32,6 +33,7 @@ private:
     Extent ExtentOf(const Bounds& bounds) const;
 
     Vec3 eye = kZero;
+    float steepest = 0;         ///< The slope of the top of the view.
     std::vector<float> slopes;  ///< Rise over distance, by band and then by sector.
 };
 

@@ -16,9 +16,11 @@ enum Feature : unsigned {
     kTreads = 1 << 7,
     kWater = 1 << 8,
 };
-constexpr std::array kFeatureNames{"JOINTED", "INSTANCED", "DEPTH", "SKY", "LIT", "BLENDED", "ADDITIVE", "TREADS", "WATER"};
+constexpr std::array kFeatureNames{"JOINTED", "INSTANCED", "DEPTH",  "SKY",  "LIT",
+                                   "BLENDED", "ADDITIVE",  "TREADS", "WATER"};
 
 constexpr std::size_t kMaxInstances = kMaxBones;
+constexpr int kTrianglesPerHandOver = 12000;
 constexpr Material kPlain;
 
 bool IsBlended(const Material& material) {
@@ -136,7 +138,14 @@ void MeshPainter::Draw(std::span<const DrawList::Item> items, std::span<const Ve
             item.upright ? mesh.DrawFacing(view, {own[0].w, own[1].w, own[2].w}) : mesh.Draw();
         }
         items = items.subspan(count);
+        waiting += mesh.TriangleCount() * static_cast<int>(count);
+        if (waiting > kTrianglesPerHandOver) HandOver();
     }
+}
+
+void MeshPainter::HandOver() {
+    waiting = 0;
+    if (software) glFlush();
 }
 
 void MeshPainter::DrawSky(const SharedMesh& dome) {

@@ -39,10 +39,15 @@ class MeshPainter {
 public:
     enum class Pass { Color, Depth };
 
+    explicit MeshPainter(bool software) : software(software) {}
+
     /// In their order; neighbours that share mesh and material become instances of one call.
     void Draw(std::span<const DrawList::Item> items, std::span<const Vec4> rows, const View& view, Pass pass);
     /// Behind everything, as if infinitely far away.
     void DrawSky(const SharedMesh& dome);
+    /// A software driver transforms on this thread and fills pixels on the others, but only once it is told to. Telling
+    /// it now and then lets the two overlap. A GPU is best left alone.
+    void HandOver();
     void Sweep() { meshes.Sweep(); }
 
 private:
@@ -55,6 +60,8 @@ private:
 
     void Use(unsigned features, const Material& material, std::span<const Vec4> rows);
 
+    bool software;
+    int waiting = 0;  ///< Triangles since the last hand-over.
     GpuMeshes meshes;
     std::map<unsigned, Variant> variants;
     std::vector<Vec4> instanceRows;

@@ -44,7 +44,6 @@ void Renderer::FollowStage() {
 
 void Renderer::Cull(const View& view) {
     const Vec3 eye = view.pose.position;
-    horizon.Reset(eye);
     for (const auto& [renderer, bounds] : scenery) {
         if (renderer->occluders.empty() || bounds.DistanceTo(eye) > kOccluderRange) continue;
         if (!view.frustum.Touches(bounds)) continue;
@@ -59,9 +58,9 @@ void Renderer::Cull(const View& view) {
         if (distance > renderer->drawDistance || !shows(bounds)) continue;
         const std::size_t first = sceneryList.opaque.size();
         sceneryList.Add(*renderer, distance);
-        // What casts no shadow is ground, which hides nothing and so goes last.
+        // What casts no shadow is ground. The higher the camera, the more of it is covered, and the later it goes.
         if (renderer->castsShadow) continue;
-        for (std::size_t i = first; i < sceneryList.opaque.size(); ++i) sceneryList.opaque[i].distance += 1e4f;
+        for (std::size_t i = first; i < sceneryList.opaque.size(); ++i) sceneryList.opaque[i].distance += eye.y * 5;
     }
 
     moverList.Clear();
@@ -139,9 +138,11 @@ void Renderer::Draw(GLuint target, const glm::ivec2& size) {
     if (const Ref<Camera> camera = Camera::Main()) {
         const View view = View::Of(*camera);
         FollowStage();
+        horizon.Reset(view.pose, camera->HalfExtent());
         Cull(view);
         shadows->Update(view, weather.TowardsSun(), scenery, shadowedMovers, painter,
                         [this](const View& sunView) { Upload(sunView); });
+        painter.HandOver();
         DescribeFrame(*camera);
         Upload(view);
         bindTarget();

@@ -10,6 +10,9 @@ namespace halvex {
 /// Draws the stage as the main camera sees it. The OpenGL context must be current for as long as it lives.
 class Renderer {
 public:
+    /// `software` says that the processor does the drawing.
+    explicit Renderer(bool software) : painter(software) {}
+
     /// Fills that framebuffer and leaves it bound. Without a camera it only clears.
     void Draw(GLuint target, const glm::ivec2& size);
 
