@@ -88,9 +88,13 @@ void Vehicle::MoveRider(std::function<Pose()> destination) {
     Tween::Value(0, 1, kMoveSeconds, {&rider, move});
 }
 
-// The door point of a vehicle that lies on its side is in the ground, below the vehicle.
+// The door point of an overturned vehicle may be in the ground, and that of one parked against a wall behind the wall.
+// The player then climbs out on top.
 Pose Vehicle::StandingPose() const {
     Pose pose{doorPoint->Position(), Yaw(doorPoint->EulerAngles().y)};
+    if (Physics::Linecast(sitPoint->Position() + kUp, pose.position + kUp, {.layers = footing, .ignore = &Object()})) {
+        pose.position = sitPoint->Position();
+    }
     const Vec3 above = Flat(pose.position) + kUp * (std::max(pose.position.y, sitPoint->Position().y) + kHeadroom);
     const QueryFilter filter{.layers = footing, .ignore = &player->Object()};
     if (const auto hit = Physics::Linecast(above, pose.position, filter)) pose.position = hit->point;

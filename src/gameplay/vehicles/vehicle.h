@@ -43,7 +43,7 @@ public:
     float sittingTime = 1;            ///< Seconds from then to the door closing.
     float beforeDoorOpenExit = 0.5f;  ///< Seconds from the start of leaving to the door opening and the move out.
     float afterDoorOpenExit = 1;      ///< Seconds from then to the door closing.
-    LayerMask footing = kAllLayers;   ///< What a leaving player is put on top of, should it cover the door point.
+    LayerMask footing = kAllLayers;   ///< What a leaving player must not end up in, below or behind.
 
     virtual void Enter(VehicleInteraction& rider);
     /// Refused unless the player is seated here.

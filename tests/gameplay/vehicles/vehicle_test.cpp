@@ -136,6 +136,19 @@ TEST_P(OverturnedCar, IsLeftUprightAndAboveTheGround) {
     EXPECT_LT(Angle(Player().Up(), kUp), 0.5f);
 }
 
+TEST_F(InTheCity, AWallBeforeTheDoorIsNotPassedThrough) {
+    const SceneObject& car = Board("Car").Object();
+    const auto build = [](SceneObject& wall) {
+        wall.layer = layers::kBuilding;
+        wall.AddComponent<Collider>(BoxShape{{0.2f, 10, 10}});
+    };
+    const SceneObject& wall = Instantiate({"Wall", build}, {car.ToWorld({-1.1f, 0, 0})});
+    game.Play("key R\nwait 3");
+    EXPECT_TRUE(IsOnFoot());
+    EXPECT_GT(Player().Position().x, wall.Position().x);
+    EXPECT_GT(Player().Position().y, 0.9f);
+}
+
 TEST_F(InTheCity, ADrivenCarOpensItsDoorAndHasTheRidersHandsOnTheWheel) {
     Vehicle& car = StartEntering("Car");
     const SceneObject& door = car.doorAnimator->Object();

@@ -107,7 +107,7 @@ void AddWayIn(Vehicle& vehicle, const Bounds& box, SceneObject& carrier, const V
     AddEnterVolume(vehicle.Object(), box).AddComponent<VehicleTrigger>().vehicle = vehicle;
     vehicle.doorPoint = AddDoorPoint(vehicle.Object(), box, sitPoint.z - 0.15f);
     vehicle.sitPoint = carrier.AddChild("SitPoint", sitPoint);
-    vehicle.footing = layers::kFooting;
+    vehicle.footing = layers::kFooting | LayerMask{layers::kBoundary};
 }
 
 void AddGrips(Vehicle& vehicle, const human::Seat& seat) {
