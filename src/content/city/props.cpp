@@ -25,7 +25,8 @@ void ModelHydrant(MeshBuilder& b) {
 
 void ModelPostbox(MeshBuilder& b) {
     b.Box(kUp * 0.25f, {0.2f, 0.5f, 0.2f}, kCharcoal);
-    b.Extrude({{-0.22f, 0.5f}, {0.22f, 0.5f}, {0.22f, 1.1f}, {0.1f, 1.25f}, {-0.1f, 1.25f}, {-0.22f, 1.1f}}, -0.27f, 0.27f, kYellow);
+    b.Extrude({{-0.22f, 0.5f}, {0.22f, 0.5f}, {0.22f, 1.1f}, {0.1f, 1.25f}, {-0.1f, 1.25f}, {-0.22f, 1.1f}}, -0.27f,
+              0.27f, kYellow);
     b.Box(kUp * 1.0f, {0.36f, 0.05f, 0.46f}, kInk);
 }
 
@@ -46,7 +47,8 @@ void ModelCrate(MeshBuilder& b) {
     b.Tile(kUp * 1.11f, {0.85f, 0.85f}, kPlanks);
     facade::EachWall(b, {1.1f, 1.1f}, [&](int, float) {
         b.Panel({0, 0.55f, -0.01f}, {0.85f, 0.85f}, kPlanks);
-        b.Quad({-0.43f, 0.12f, -0.02f}, {-0.43f, 0.3f, -0.02f}, {0.43f, 0.98f, -0.02f}, {0.43f, 0.8f, -0.02f}, kPlanks.Shaded(0.8f));
+        b.Quad({-0.43f, 0.12f, -0.02f}, {-0.43f, 0.3f, -0.02f}, {0.43f, 0.98f, -0.02f}, {0.43f, 0.8f, -0.02f},
+               kPlanks.Shaded(0.8f));
     });
 }
 
@@ -71,14 +73,15 @@ constexpr Design kDesigns[]{
     {"Postbox", ModelPostbox, {0.5f, 1.25f, 0.44f}, 25},
     {"TrafficCone", ModelCone, {0.36f, 0.75f, 0.36f}, 4},
     {"NewsBox", ModelNewsBox, {0.55f, 1.06f, 0.45f}, 18, 40, [] { return effects::Debris(kBlue, 0.8f); }},
-    {"Crate", ModelCrate, {1.1f, 1.1f, 1.1f}, 15, 40, [] { return effects::Debris(kPlanks, 1.1f); }},
+    {"Crate", ModelCrate, {1.1f, 1.1f, 1.1f}, 15, 25, [] { return effects::Debris(kPlanks, 1.1f); }},
     {"Barrel", ModelBarrel, {0.7f, 1.05f, 0.7f}, 20, 60, [] { return effects::Explosion(0.7f); }},
 };
 
 }  // namespace
 
 void AddProp(SceneObject& parent, const PropSpot& spot) {
-    // Metres by which the trigger is wider than the prop on each side: enough to loosen it a step before a fast car hits.
+    // Metres by which the trigger is wider than the prop on each side: enough to loosen it a step before a fast car
+    // hits.
     constexpr float kReach = 0.75f;
     static std::array<SharedMesh, std::size(kDesigns)> meshes;
     const auto index = static_cast<std::size_t>(spot.kind);

@@ -158,7 +158,7 @@ Template Debris(Color color, float size) {
     emitters.push_back(Pieces(color, 10, size));
     emitters.push_back(Pieces(color.Shaded(0.6f), 8, size));
     return MakeTemplate({Named("Debris", size, color), emitters, &sounds::kBreak, 1.2f, 0,
-                         {5, 0.3f * size, 4, color}});
+                         {6, 0.45f * size, 4.5f, color}});
 }
 
 Template Sparks() {

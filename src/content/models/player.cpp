@@ -1,5 +1,6 @@
 #include "content/models/player.h"
 
+#include "content/city/sites.h"
 #include "content/models/character.h"
 #include "content/models/projectiles.h"
 #include "content/models/weapons.h"
@@ -26,6 +27,7 @@ ThirdPersonCamera& AddCamera(SceneObject& player) {
     auto& camera = object.AddComponent<ThirdPersonCamera>();
     camera.target = player.GetComponent<ThirdPersonController>();
     camera.obstacles = layers::kScenery;
+    camera.lowestFeet = sites::kWaterLevel;
     camera.vehicles = {layers::kVehicle};
     player.GetComponent<MeleeManager>()->onHit.Subscribe(&camera, [&camera] {
         camera.Shake(0.35f);

@@ -86,6 +86,7 @@ Template MissileTemplate(const MissileDesign& design) {
                 Blast& blast = object.AddComponent<Warhead>();
                 blast.damage = design.damage;
                 blast.radius = design.radius;
+                blast.uprooted = {layers::kMetal};
                 blast.layers = {layers::kProp,  layers::kPlayer,  layers::kFightTrigger, layers::kRagDoll,
                                 layers::kEnemy, layers::kVehicle, layers::kMetal,        layers::kBoat};
             }};

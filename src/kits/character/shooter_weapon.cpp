@@ -16,6 +16,7 @@ void ShooterWeapon::Shoot(const Pose& from, SceneObject& shooter, Callback<> onF
     Audio::PlayAt(shotSound, from.position);
     if (muzzleFlash) {
         muzzleFlash->SetActive(true);
+        CancelCalls(&ShooterWeapon::EndFlash);
         CallLater(kFlashSeconds, &ShooterWeapon::EndFlash);
     }
     if (loadedRound) {

@@ -85,6 +85,7 @@ void ThirdPersonCamera::OnLateUpdate() {
     const Vec3 gap = target->Object().Position() - feet;
     feet +=
         Flat(gap) * Approach(zoom ? 40.0f : 22.0f, seconds) + kUp * (gap.y * Approach(zoom ? 40.0f : 11.0f, seconds));
+    feet.y = std::max(feet.y, lowestFeet);
     Place(seconds);
 }
 

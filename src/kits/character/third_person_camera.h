@@ -26,11 +26,12 @@ public:
     LayerMask obstacles = kAllLayers;
     LayerMask vehicles;  ///< Obstacles too, except while the character is climbing into one.
     Framing framing;
-    float restPitch = 4;      ///< Degrees, positive down.
-    float minPitch = -55;     ///< Degrees.
-    float maxPitch = 60;      ///< Degrees.
-    float swingRate = 7;      ///< Degrees that it swings round for each metre that the character runs across the view.
-    float swingDelay = 1.2f;  ///< Seconds after the last look or shot until it does.
+    float lowestFeet = -1000;  ///< The height below which it does not follow, such as that of the sea.
+    float restPitch = 4;       ///< Degrees, positive down.
+    float minPitch = -55;      ///< Degrees.
+    float maxPitch = 60;       ///< Degrees.
+    float swingRate = 7;       ///< Degrees that it swings round for each metre that the character runs across the view.
+    float swingDelay = 1.2f;   ///< Seconds after the last look or shot until it does.
 
     /// Turns right and down by degrees, and by fewer while it is zoomed in.
     void Look(const Vec2& degrees);

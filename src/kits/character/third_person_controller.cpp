@@ -17,6 +17,7 @@ constexpr float kProbeLift = 0.3f;     ///< Metres above the soles from which th
 constexpr float kStepDown = 0.3f;      ///< Metres of drop that the feet follow instead of falling.
 constexpr float kTouching = 0.06f;     ///< Metres from the ground at which a fall ends.
 constexpr float kThrownSpeed = 2.5f;   ///< Metres a second away from the ground at which the feet lose it.
+constexpr float kCommittedGrip = 5;    ///< How much more abruptly a lunge or a stagger starts and stops.
 constexpr double kGrace = 0.15;        ///< Seconds by which a jump may be asked for too early or too late.
 
 }  // namespace
@@ -110,8 +111,8 @@ void ThirdPersonController::FindGround() {
 void ThirdPersonController::Travel() {
     const float seconds = Time::Delta();
     const Vec3 wanted = health->IsDead() ? kZero : (IsCommitted() ? commitment.velocity : wish);
-    const Vec3 level = dashing ? animator->RootVelocity()
-                               : MoveTowards(Velocity(), wanted, (grounded ? acceleration : airAcceleration) * seconds);
+    const float grip = grounded ? acceleration * (IsCommitted() ? kCommittedGrip : 1) : airAcceleration;
+    const Vec3 level = dashing ? animator->RootVelocity() : MoveTowards(Velocity(), wanted, grip * seconds);
     float climb = body->Velocity().y + Physics::kGravity.y * gravityScale * seconds;
     if (grounded) {
         const float alongSlope = -glm::dot(level, groundNormal) / groundNormal.y;

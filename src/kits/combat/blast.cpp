@@ -22,6 +22,7 @@ bool Blast::Detonate(const Vec3& centre, Ref<SceneObject> sender) {
         if (body && std::ranges::find(bodies, body) == bodies.end()) bodies.push_back(body);
     }
     for (const auto& body : bodies) {
+        if (uprooted.Contains(body->Object().layer)) body->SetKinematic(false);
         body->AddExplosionForce(std::min(impulse, maxKick * body->mass), centre, radius, 1.5f, ForceMode::Impulse);
     }
     return felt;

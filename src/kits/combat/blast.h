@@ -11,6 +11,7 @@ public:
     int damage = 150;
     float radius = 6;  ///< Metres.
     LayerMask layers = kAllLayers;
+    LayerMask uprooted;        ///< Whose kinematic bodies it sets free.
     float senderShare = 0.2f;  ///< The part of the damage that whoever fired it takes.
     float impulse = 9000;      ///< Newton seconds on a body at the centre.
     float maxKick = 9;         ///< Metres a second that this may add to a light body.

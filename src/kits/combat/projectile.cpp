@@ -25,7 +25,7 @@ void Projectile::OnUpdate() {
     const Vec3 to = from + Object().Forward() * step;
     const std::optional<RayHit> hit = TraceShot(from, to, layers, sender.Get());
     Object().SetPosition(hit ? hit->point : to);
-    flown += step;
+    flown += Distance(from, Object().Position());
     ShowModel();
     if (hit || flown >= range) Finish();
     if (hit) Strike(*hit);
@@ -58,7 +58,8 @@ void Projectile::Strike(const RayHit& hit) {
 
 void Projectile::Finish() {
     flying = false;
-    model->SetActive(false);
+    // A streak is seen for this last frame too, or a short shot would have none.
+    if (streakLength == 0) model->SetActive(false);
     if (const auto trail = GetComponent<ParticleEffect>()) trail->Stop();
     CallLater(linger, &Projectile::Return);
 }

@@ -15,11 +15,11 @@ public:
     float range = 250;   ///< Metres.
     float impulse = 30;  ///< Newton seconds on a loose body that it hits.
     TargetLayers layers;
-    Template impactEffect;   ///< Faces out of the surface.
-    Template figureEffect;   ///< In its place on a figure, when there is one.
-    Ref<SceneObject> model;  ///< Hidden at the impact.
+    Template impactEffect;  ///< Faces out of the surface.
+    Template figureEffect;  ///< In its place on a figure, when there is one.
+    Ref<SceneObject> model;
     float streakLength = 0;  ///< Metres to which a model that trails one metre behind is drawn out; 0 leaves it alone.
-    float linger = 0;        ///< Seconds that it then stays, for the `ParticleEffect` on its object to fade.
+    float linger = 0;  ///< Seconds that it stays after the impact, for the `ParticleEffect` on its object to fade.
 
     /// Puts a copy of the template in the air. It passes through `sender`, and calls `onFelt` if it hurts something.
     static void Launch(const Template& original, const Pose& pose, SceneObject& sender, Callback<> onFelt = {});

@@ -10,6 +10,7 @@ namespace {
 constexpr float kCloseRange = 3.2f;     ///< Metres within which anything ahead draws the aim, at any height.
 constexpr float kCloseAngle = 50;       ///< Degrees to either side, within that range.
 constexpr float kPointBlankAngle = 18;  ///< Degrees within which it even wins over what is under the crosshair.
+constexpr float kPointBlankRange = 2;   ///< Metres within which it does.
 constexpr float kAssistRange = 60;      ///< Metres within which figures draw the aim.
 
 QueryFilter Filter(LayerMask layers, const SceneObject* shooter) {
@@ -76,7 +77,7 @@ std::optional<RayHit> TraceShot(Vec3 from, const Vec3& to, const TargetLayers& l
         std::optional<RayHit> hit = Physics::Linecast(from, to, Filter(layers.all, shooter));
         if (!hit) break;
         const SceneObject& object = hit->collider->Object();
-        if (FeelsHits(object) || !(hit->collider->isTrigger || layers.figures.Contains(object.layer))) return hit;
+        if (layers.figures.Contains(object.layer) ? FeelsHits(object) : !hit->collider->isTrigger) return hit;
         from = hit->point + direction * 0.01f;
     }
     return {};
@@ -84,7 +85,9 @@ std::optional<RayHit> TraceShot(Vec3 from, const Vec3& to, const TargetLayers& l
 
 Vec3 ChooseAimPoint(const Sighting& sighting, const TargetLayers& layers, const SceneObject& shooter) {
     const Best close = FindCloseTarget(sighting, layers, shooter);
-    if (sighting.fromTheHip && close.score < kPointBlankAngle) return *close.point;
+    const bool pointBlank =
+        close.score < kPointBlankAngle && Length(Flat(*close.point - shooter.Position())) < kPointBlankRange;
+    if (sighting.fromTheHip && pointBlank) return *close.point;
 
     // What lies between the camera and the shooter is not being aimed at.
     const ViewRay& view = sighting.view;

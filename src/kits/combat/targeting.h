@@ -13,7 +13,7 @@ struct TargetLayers {
     LayerMask figures;           ///< Those of them that draw the aim from afar: people, for a hand weapon.
 };
 
-/// The first collider on the line; triggers and figures count only if they feel hits. Colliders on and below `shooter`
+/// The first solid thing, or figure that feels hits, on the line. Colliders on and below `shooter`
 /// are passed over.
 std::optional<RayHit> TraceShot(Vec3 from, const Vec3& to, const TargetLayers& layers, const SceneObject* shooter);
 

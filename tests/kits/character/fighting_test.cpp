@@ -39,6 +39,16 @@ INSTANTIATE_TEST_SUITE_P(
                     AimCase{"FigureBehind", {0, 0, -1.5f}, kFigure, layers::kEnemy, false}),
     [](const auto& row) { return row.param.name; });
 
+TEST(Shooting, TheCrosshairWinsOverAPropThatIsMerelyAhead) {
+    Arena arena;
+    Arena::AddTarget("Crate", {-0.3f, 0, 2.8f}, kOne * 0.8f);
+    Arena::AddTarget("Target", {0.6f, 0, 8}, kFigure);
+    arena.Equip(Arena::kHandGun);
+    arena.Press(Key::F);
+    arena.Run(0.2f);
+    EXPECT_EQ(arena.trace.Matching("* ApplyDamage *"), std::vector<std::string>{"Target ApplyDamage 35"});
+}
+
 TEST(Shooting, AScopedShotGoesExactlyWhereTheCrosshairIs) {
     Arena arena;
     arena.Equip(Arena::kSniperRifle);
@@ -81,6 +91,7 @@ TEST(Shooting, ARocketThrowsLooseThingsAndSingesWhoeverFiredItTooClose) {
     Arena arena;
     Arena::AddTarget("Target", {0, 0, 2.5f}, kOne);
     const Ref<Rigidbody> barrel = AddBody("Barrel", BoxShape{}, {{2, 0.5f, 3}}, layers::kMetal);
+    barrel->SetKinematic(true);
     arena.Equip(Arena::kRocketLauncher);
     arena.Press(Key::F);
     arena.Run(0.6f);
