@@ -15,7 +15,8 @@ struct Console : Tracked {
 
     void Print(LogLevel level, std::string_view text) const {
         const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
-        std::fprintf(level == LogLevel::Info ? stdout : stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+        std::fprintf(level == LogLevel::Info ? stdout : stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()),
+                     text.data());
     }
 };
 

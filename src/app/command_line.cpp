@@ -28,7 +28,8 @@ void ReadSize(const std::string& text, EngineOptions& options) {
         return result.ec == std::errc() && result.ptr == digits.end() && pixels >= 160 && pixels <= 16384;
     };
     const std::size_t x = text.find('x');
-    if (x == std::string::npos || !read(text.substr(0, x), options.width) || !read(text.substr(x + 1), options.height)) {
+    if (x == std::string::npos || !read(text.substr(0, x), options.width) ||
+        !read(text.substr(x + 1), options.height)) {
         throw CLI::ValidationError("--size", text + " is not a size such as 1280x720, with sides from 160 to 16384");
     }
 }

@@ -31,7 +31,8 @@ bool Junction::IsFree(const Lane& way) const {
     for (const int arm : {way.entryArm, way.exitArm}) {
         if (crossings[arm] && crossings[arm]->IsOccupied()) return false;
     }
-    return std::none_of(holders.begin(), holders.end(), [&way](const Holder& other) { return way.Crosses(*other.way); });
+    return std::none_of(holders.begin(), holders.end(),
+                        [&way](const Holder& other) { return way.Crosses(*other.way); });
 }
 
 void Junction::Leave(const TrafficDriver& car) {

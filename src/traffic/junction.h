@@ -11,7 +11,8 @@ class Lane;
 class PedestrianCrossing;
 class TrafficDriver;
 
-/// What a junction's lights show. The two streets take turns, and each arm is named by its number, clockwise from north.
+/// What a junction's lights show. The two streets take turns, and each arm is named by its number, clockwise from
+/// north.
 struct Signals {
     enum class Stage { Walk, Green, Amber, AllRed };
     static constexpr int kStages = 4;
@@ -28,10 +29,10 @@ struct Signals {
 /// Runs the lights of a junction, and lets a car in only when its whole way through is free.
 class Junction : public Component {
 public:
-    bool hasLights = true;                                              ///< A mere bend has none.
-    std::array<float, Signals::kStages> durations{5, 7, 2.2f, 1.3f};    ///< Seconds of each stage.
-    float headStart = 0;                                                ///< Seconds into the cycle at which it begins.
-    std::array<Ref<PedestrianCrossing>, 4> crossings;                   ///< By arm, where there is one.
+    bool hasLights = true;                                            ///< A mere bend has none.
+    std::array<float, Signals::kStages> durations{5, 7, 2.2f, 1.3f};  ///< Seconds of each stage.
+    float headStart = 0;                                              ///< Seconds into the cycle at which it begins.
+    std::array<Ref<PedestrianCrossing>, 4> crossings;                 ///< By arm, where there is one.
     Event<Signals> changed;
 
     const Signals& Shown() const { return signals; }

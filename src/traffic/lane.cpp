@@ -21,7 +21,8 @@ bool Lane::Crosses(const Lane& other) const {
     for (int i = 0; i <= kSamples; ++i) {
         const Vec3 mine = PointAt(Length() * static_cast<float>(i) / kSamples);
         for (int j = 0; j <= kSamples; ++j) {
-            if (Distance(mine, other.PointAt(other.Length() * static_cast<float>(j) / kSamples)) < kClearance) return true;
+            if (Distance(mine, other.PointAt(other.Length() * static_cast<float>(j) / kSamples)) < kClearance)
+                return true;
         }
     }
     return false;

@@ -16,7 +16,7 @@ constexpr float kAcceleration = 3.5f;  ///< Metres a second, each second.
 constexpr float kGentleBraking = 4.5f;
 constexpr float kHardBraking = 12;
 constexpr float kPassingSpeed = 5;
-constexpr float kSideways = 0.7f;       ///< Metres that it can move aside for each one ahead.
+constexpr float kSideways = 0.7f;  ///< Metres that it can move aside for each one ahead.
 constexpr float kSkidFriction = 14;
 constexpr float kFarthestSkid = 6;
 

@@ -18,7 +18,8 @@ struct Outcome {
 /// Runs a shell command in the folder, with the game's programs on the path.
 Outcome RunIn(const std::filesystem::path& folder, const std::string& command) {
     const std::filesystem::path bin = std::filesystem::canonical("/proc/self/exe").parent_path();
-    std::FILE* pipe = popen(fmt::format("cd '{}' && PATH='{}':$PATH && {}", folder.string(), bin.string(), command).c_str(), "r");
+    std::FILE* pipe =
+        popen(fmt::format("cd '{}' && PATH='{}':$PATH && {}", folder.string(), bin.string(), command).c_str(), "r");
     Outcome outcome;
     for (int c = 0; (c = std::fgetc(pipe)) != EOF;) outcome.output += static_cast<char>(c);
     const int status = pclose(pipe);
@@ -71,9 +72,12 @@ TEST_P(LongRepeatability, ASeedGivesTheSameGameOnOneCoreAndOnAllWhetherOrNotItIs
     std::ofstream(folder.path / "config.json") << R"({"ads": {"fill": false}})";
     const auto play = [&](const char* launcher, int seed, const char* drawing) {
         std::ofstream(folder.path / "s.play") << fmt::format(
-            "expect scene MainMenu\ntap {}\nexpect scene GamePlay\nwait 5\n{}\nmonkey 20\nprint hash\nmonkey 40\nprint hash",
+            "expect scene MainMenu\ntap {}\nexpect scene GamePlay\nwait 5\n{}\nmonkey 20\nprint hash\nmonkey 40\nprint "
+            "hash",
             GetParam(), drawing);
-        const Outcome outcome = RunIn(folder.path, fmt::format("rm -f preferences.json; {} halvex-playthrough --data-dir . --seed {} s.play", launcher, seed));
+        const Outcome outcome = RunIn(
+            folder.path,
+            fmt::format("rm -f preferences.json; {} halvex-playthrough --data-dir . --seed {} s.play", launcher, seed));
         EXPECT_EQ(outcome.exitCode, 0);
         return outcome.output;
     };

@@ -1,7 +1,8 @@
+#include "content/traffic/traffic.h"
+
 #include <map>
 
 #include "content/layers.h"
-#include "content/traffic/traffic.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "support/test_game.h"
@@ -39,7 +40,8 @@ protected:
     }
 
     static SceneObject& Put(int layer, const Vec3& position, const Vec3& size) {
-        return Instantiate({"Obstacle", [&](SceneObject& object) {
+        return Instantiate({"Obstacle",
+                            [&](SceneObject& object) {
                                 object.layer = layer;
                                 object.AddComponent<Collider>(BoxShape{size}, kUp * (size.y / 2 + 0.1f));
                                 Rigidbody& body = object.AddComponent<Rigidbody>();
@@ -68,7 +70,8 @@ TEST_F(SmallTown, CarsKeepToTheRoadNeverTouchAndNeverRunARedLight) {
             const Vec3 at = glm::abs(object.Position());
             const auto offCentre = [](float along) { return std::abs(std::remainder(along, StreetPlan::kPitch)); };
             ASSERT_LT(std::min(offCentre(at.x), offCentre(at.z)), StreetPlan::kRoadHalfWidth - 1);
-            ASSERT_FALSE(Physics::CheckBox({object.Position() + kUp * 0.7f, object.Rotation()}, {0.9f, 0.3f, car->length / 2},
+            ASSERT_FALSE(Physics::CheckBox({object.Position() + kUp * 0.7f, object.Rotation()},
+                                           {0.9f, 0.3f, car->length / 2},
                                            {.layers = {layers::kVehicle}, .ignore = &object}));
 
             const bool inside = std::max(at.x, at.z) + 1 < StreetPlan::kStopLine + car->length / 2;

@@ -9,9 +9,9 @@ namespace halvex {
 namespace {
 
 constexpr std::array kAxes{"Horizontal", "Vertical", "Horizontal1"};
-constexpr std::array kKeys{Key::W,      Key::W,      Key::W,      Key::A,      Key::S,     Key::D, Key::Space,
-                           Key::E,      Key::E,      Key::R,      Key::F,      Key::Shift, Key::Q, Key::Digit1,
-                           Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5};
+constexpr std::array kKeys{Key::W,     Key::W,      Key::W,      Key::A,      Key::S,      Key::D,
+                           Key::Space, Key::E,      Key::E,      Key::R,      Key::F,      Key::Shift,
+                           Key::Q,     Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5};
 constexpr int kMonkeyFinger = 7;
 
 void TapAnyControl(RandomStream& random) {

@@ -58,7 +58,9 @@ void Playthrough::Execute(const Command& command) {
         case Verb::Button: return Input::HoldButton(text, numbers[0] != 0);
         case Verb::Look: Input::SendLook({numbers[0], numbers[1]}); return RunFrame();
         case Verb::GotoThing: GetOnFoot(); return PutPlayer(PlaceBeside(NearestThing(text)));
-        case Verb::GotoPlace: GetOnFoot(); return PutPlayer({{numbers[0], numbers[1], numbers[2]}, ThePlayer().Rotation()});
+        case Verb::GotoPlace:
+            GetOnFoot();
+            return PutPlayer({{numbers[0], numbers[1], numbers[2]}, ThePlayer().Rotation()});
         case Verb::Hit: return HitThing(NearestThing(text), numbers[0]);
         case Verb::Background: return Background(numbers[0]);
         case Verb::Monkey: return Monkey(numbers[0]);

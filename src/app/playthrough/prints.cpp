@@ -31,7 +31,8 @@ void PrintPositions(std::string_view pattern) {
 
 void PrintText(std::string_view pattern) {
     for (const Ref<Text>& label : NearestThing(pattern).GetComponentsInChildren<Text>()) {
-        if (label->Object().IsActiveInHierarchy()) return Trace::Write(fmt::format("print text {} {}", pattern, label->text));
+        if (label->Object().IsActiveInHierarchy())
+            return Trace::Write(fmt::format("print text {} {}", pattern, label->text));
     }
     throw std::runtime_error("it shows no text");
 }

@@ -61,7 +61,8 @@ SceneObject& ThePlayer() {
 
 Pose PlaceBeside(SceneObject& thing) {
     if (const Ref<Vehicle> vehicle = thing.GetComponent<Vehicle>()) return vehicle->doorPoint->WorldPose();
-    if (const auto takeover = thing.GetComponentInChildren<TrafficVehicleTrigger>()) return takeover->doorPoint->WorldPose();
+    if (const auto takeover = thing.GetComponentInChildren<TrafficVehicleTrigger>())
+        return takeover->doorPoint->WorldPose();
 
     // The side that the player comes from if there is room, else the next one round.
     const float approach = YawOf(thing.Position() - ThePlayer().Position());
@@ -81,7 +82,8 @@ void PutPlayer(const Pose& pose) {
 }
 
 void HitThing(SceneObject& thing, float damage) {
-    if (const Ref<SceneObject> receiver = FindHitReceiver(thing)) HitWithBullet(*receiver, {static_cast<int>(Clamp(damage, -1e9f, 1e9f))});
+    if (const Ref<SceneObject> receiver = FindHitReceiver(thing))
+        HitWithBullet(*receiver, {static_cast<int>(Clamp(damage, -1e9f, 1e9f))});
 }
 
 }  // namespace halvex

@@ -24,8 +24,13 @@ std::unique_ptr<SoundDevice> SoundDevice::OpenCard() {
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback() {
-    constexpr std::array<ALCint, 7> kFormat{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,        ALC_FORMAT_TYPE_SOFT,
-                                            ALC_FLOAT_SOFT,           ALC_FREQUENCY, AudioClip::kSampleRate, 0};
+    constexpr std::array<ALCint, 7> kFormat{ALC_FORMAT_CHANNELS_SOFT,
+                                            ALC_STEREO_SOFT,
+                                            ALC_FORMAT_TYPE_SOFT,
+                                            ALC_FLOAT_SOFT,
+                                            ALC_FREQUENCY,
+                                            AudioClip::kSampleRate,
+                                            0};
     return Open(alcLoopbackOpenDeviceSOFT(nullptr), kFormat.data(), true);
 }
 

@@ -7,7 +7,8 @@ namespace halvex {
 
 float NavMeshAgent::RemainingDistance() const {
     if (!destination) return 0;
-    return slot < 0 ? Distance(NextPosition(), *destination) : Navigation::Get().Built()->DistanceTo(slot, *destination);
+    return slot < 0 ? Distance(NextPosition(), *destination)
+                    : Navigation::Get().Built()->DistanceTo(slot, *destination);
 }
 
 void NavMeshAgent::SetNextPosition(const Vec3& position) {

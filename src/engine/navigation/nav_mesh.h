@@ -19,7 +19,7 @@ public:
     LayerMask layers = kAllLayers;  ///< Whose colliders are floors and walls.
     Vec3 low{-50, -1, -50};         ///< The corners of the box that floors lie in.
     Vec3 high{50, 1, 50};           ///< A solid that reaches out of its top is a wall all through.
-    float clearance = 0.5f;  ///< Metres that it keeps from walls.
+    float clearance = 0.5f;         ///< Metres that it keeps from walls.
 
     /// The nearest point of the running mesh within that distance.
     static std::optional<Vec3> SamplePosition(const Vec3& position, float maxDistance);

@@ -35,7 +35,8 @@ struct TileData {
 std::vector<Triangle> GatherTriangles(const NavMesh& settings) {
     std::vector<Triangle> triangles;
     const Vec3 reach = (settings.high - settings.low) / 2.0f + kUp * kAgentHeight;
-    for (const Ref<Collider>& collider : Physics::OverlapBox({(settings.low + settings.high) / 2.0f}, reach, {settings.layers})) {
+    for (const Ref<Collider>& collider :
+         Physics::OverlapBox({(settings.low + settings.high) / 2.0f}, reach, {settings.layers})) {
         if (collider->AttachedBody()) continue;
         TriangleList list;
         collider->AppendTriangles(list);

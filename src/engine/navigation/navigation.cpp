@@ -29,7 +29,8 @@ void Navigation::Update() {
             agent->nextPosition = agent->Object().Position();
             if (world) agent->slot = world->Add(agent->nextPosition, agent->radius);
         }
-        if (agent->slot >= 0) world->Steer(agent->slot, agent->isStopped ? std::nullopt : agent->destination, agent->speed);
+        if (agent->slot >= 0)
+            world->Steer(agent->slot, agent->isStopped ? std::nullopt : agent->destination, agent->speed);
     }
     if (!world) return;
 

@@ -49,7 +49,8 @@ TEST_F(PreferencesFile, AChangeIsWrittenWithoutBeingAskedFor) {
     Engine engine(options);
     Preferences::SetInt("unlock", 1);
     for (int frame = 0; frame < 30; ++frame) engine.RunFrame();
-    for (int tries = 0; tries < 1000 && !fs::exists(file); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int tries = 0; tries < 1000 && !fs::exists(file); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_NE(TextOf(file).find("unlock"), std::string::npos);
 }
 

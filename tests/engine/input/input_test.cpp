@@ -27,7 +27,7 @@ TEST(Input, AxesAddKeysToTheStickWhileTouchAxesIgnoreKeys) {
         float stick;
         float expected;
     } cases[] = {
-        {{Key::W}, 0, 1}, {{Key::Down}, 0, -1}, {{Key::W, Key::S}, 0, 0}, {{Key::W, Key::Up}, 0.5f, 1},
+        {{Key::W}, 0, 1},          {{Key::Down}, 0, -1}, {{Key::W, Key::S}, 0, 0}, {{Key::W, Key::Up}, 0.5f, 1},
         {{Key::S}, 0.25f, -0.75f}, {{Key::D}, 0, 0},
     };
     for (const auto& example : cases) {

@@ -85,7 +85,8 @@ void Painter::PaintBox(const Rect& rect, float radius, float outline, float blur
     // Nine slices: four mirrored corners, and the corner's inner edge stretched between them.
     const Vec2 inner = texels.min + reach * zoom;
     const Vec2 beyond = texels.max - 0.5f;
-    const Rect slices[] = {{rect.min, rect.min + reach}, {rect.min + reach, rect.max - reach}, {rect.max - reach, rect.max}};
+    const Rect slices[] = {
+        {rect.min, rect.min + reach}, {rect.min + reach, rect.max - reach}, {rect.max - reach, rect.max}};
     const Rect sources[] = {{texels.min, inner}, {beyond, beyond}, {inner, texels.min}};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
@@ -115,7 +116,8 @@ void Painter::Paint(const Rect& rect, std::string_view text, const TextStyle& st
     const float lineHeight = static_cast<float>(size) * kLineHeight;
     const auto fitting = static_cast<std::size_t>(std::max(std::round(room.y / lineHeight), 1.0f));
     if (style.wraps && lines.size() > fitting) lines.resize(fitting);
-    float middle = rect.min.y + (room.y - lineHeight * static_cast<float>(lines.size())) * style.alignment.y + lineHeight / 2;
+    float middle =
+        rect.min.y + (room.y - lineHeight * static_cast<float>(lines.size())) * style.alignment.y + lineHeight / 2;
     for (const TextLine& line : lines) {
         const float left = rect.min.x + (room.x - line.width) * style.alignment.x;
         for (const TextRun& run : line.runs) PaintRun(run, size, {left, middle}, style.shadow);
@@ -136,7 +138,8 @@ void Painter::AddQuad(const Rect& rect, const Rect& texels, const Fill& fill) {
     if (rect.Size().x <= 0 || rect.Size().y <= 0 || (fill.from.a <= 0 && fill.to.a <= 0)) return;
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); };
     const int axis = fill.sideways ? 0 : 1;
-    for (const Vec2 corner : {ui::kTopLeft, ui::kTopRight, ui::kBottomLeft, ui::kBottomLeft, ui::kTopRight, ui::kBottomRight}) {
+    for (const Vec2 corner :
+         {ui::kTopLeft, ui::kTopRight, ui::kBottomLeft, ui::kBottomLeft, ui::kTopRight, ui::kBottomRight}) {
         const Vec2 point = rect.At(corner);
         const float along = InverseLerp(fill.span.min[axis], fill.span.max[axis], point[axis]);
         const Color color = Mix(fill.from, fill.to, along).Shaded(ink.brightness);

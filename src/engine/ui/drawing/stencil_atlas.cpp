@@ -56,7 +56,8 @@ Rect StencilAtlas::Add(const Stencil& stencil) {
     if (stencil.coverage.empty() || room.x > side) return {};
 
     const int height = (room.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& s) { return s.height == height && s.used + room.x <= side; });
+    auto shelf =
+        std::ranges::find_if(shelves, [&](const Shelf& s) { return s.height == height && s.used + room.x <= side; });
     if (shelf == shelves.end()) {
         const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
         if (top + height > side) {

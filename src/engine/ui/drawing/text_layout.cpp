@@ -65,8 +65,8 @@ std::vector<TextLine> LayOutText(std::string_view text, const TextStyle& style, 
         }
         pen.text = text.substr(0, PieceLength(text, spacing != 0));
         TextLine& line = lines.back();
-        const bool overflows =
-            style.wraps && text.front() == ' ' && !line.runs.empty() && line.width + measure(pen.font, pen.text) > width;
+        const bool overflows = style.wraps && text.front() == ' ' && !line.runs.empty() &&
+                               line.width + measure(pen.font, pen.text) > width;
         if (text.front() == '\n' || overflows) {
             text.remove_prefix(1);
             lines.emplace_back();

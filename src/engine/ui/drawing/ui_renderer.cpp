@@ -65,11 +65,14 @@ void PaintObject(Painter& painter, const SceneObject& object, const Rect& parent
     if (ink.opacity <= 0) return;
     // A button as wide as the screen, such as the backdrop of an ad, stays as it is.
     const Ref<Control> control = object.GetComponent<Control>();
-    if (control && rect.Size().x < Ui::Screen().Size().x) ShowState(*control, control.Get() == hovered, pixels.Centre(), ink);
+    if (control && rect.Size().x < Ui::Screen().Size().x)
+        ShowState(*control, control.Get() == hovered, pixels.Centre(), ink);
 
     painter.ink = ink;
-    if (const Ref<Image> image = object.GetComponent<Image>(); image && image->IsRunning()) painter.Paint(pixels, *image);
-    if (const Ref<Text> label = object.GetComponent<Text>(); label && label->IsRunning()) PaintLabel(painter, pixels, *label);
+    if (const Ref<Image> image = object.GetComponent<Image>(); image && image->IsRunning())
+        painter.Paint(pixels, *image);
+    if (const Ref<Text> label = object.GetComponent<Text>(); label && label->IsRunning())
+        PaintLabel(painter, pixels, *label);
     for (int i = 0; i < object.ChildCount(); ++i) PaintObject(painter, object.Child(i), rect, ink, hovered);
 }
 
@@ -101,7 +104,8 @@ void UiRenderer::Pass::Paint() {
     vertices.clear();
     Painter painter(atlas, fonts, Ui::PixelsPerUnit(), vertices);
     const Control* hovered = Ui::Get().Hovered().Get();
-    for (const Ref<Canvas>& canvas : Ui::Get().Canvases()) PaintObject(painter, canvas->Object(), Ui::Screen(), {}, hovered);
+    for (const Ref<Canvas>& canvas : Ui::Get().Canvases())
+        PaintObject(painter, canvas->Object(), Ui::Screen(), {}, hovered);
 }
 
 void UiRenderer::Pass::Submit() {
@@ -117,7 +121,8 @@ void UiRenderer::Pass::Submit() {
     glUniform1f(program.Uniform("atlasSide"), static_cast<float>(atlas.Side()));
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     glBindVertexArray(0);
     glDisable(GL_BLEND);
