@@ -109,9 +109,25 @@ TEST_F(Zombies, OneThatIsShotComesRoundTheHouseAndKillsWithPausesBetweenItsAttac
             return health->IsDead();
         },
         50));
-    ASSERT_GT(attacks.size(), 3u);
+    ASSERT_EQ(attacks.size(), 10u) << "each attack hurts once";
     for (std::size_t i = 1; i < attacks.size(); ++i) EXPECT_NEAR(attacks[i] - attacks[i - 1], 3, 0.05);
     EXPECT_GT(styles.size(), 1u);
+}
+
+TEST_F(Zombies, AnAttackOfAnyStyleHurtsOnceAtArmsLength) {
+    health->maxHealth = 1000;
+    for (const float distance : {0.7f, 0.85f, 0.98f}) {
+        for (int attack = 0; attack < 6; ++attack) {
+            const float before = health->Health();
+            Zombie& zombie = Place({0, 0, -distance});
+            zombie.isWanding = false;
+            game.Run(1.5f);
+            EXPECT_EQ(before - health->Health(), 10)
+                << distance << " m, style " << zombie.GetComponent<Animator>()->GetInteger("AttackStyle");
+            zombie.Object().Destroy();
+            game.RunFrames(1);
+        }
+    }
 }
 
 TEST_F(Zombies, AKillCountsOnceAndTheBodyLiesStillForThreeSeconds) {

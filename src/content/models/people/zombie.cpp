@@ -33,10 +33,11 @@ void AddBody(SceneObject& zombie) {
     body.useGravity = false;
 }
 
-SceneObject& AddClaw(SceneObject& zombie, Limb hand) {
-    SceneObject& claw = AddLimbSocket(zombie, hand, "Claw");
+// Just one, since every entry of a hit box hurts.
+SceneObject& AddClaw(SceneObject& zombie) {
+    SceneObject& claw = AddLimbSocket(zombie, Limb::RightHand, "Claw");
     claw.layer = layers::kEnemyWeapon;
-    claw.AddComponent<Collider>(SphereShape{0.16f}).isTrigger = true;
+    claw.AddComponent<Collider>(SphereShape{0.13f}).isTrigger = true;
     claw.AddComponent<MyHitBox>().targetTags = {"Player"};
     claw.SetActive(false);
     return claw;
@@ -70,7 +71,7 @@ void BuildZombie(SceneObject& object, int number) {
     agent.angularSpeed = 300;
     Zombie& zombie = object.AddComponent<Zombie>();
     zombie.zombieRagdoll = Remains(dress);
-    zombie.hitBoxes = {AddClaw(object, Limb::LeftHand), AddClaw(object, Limb::RightHand)};
+    zombie.hitBoxes = {AddClaw(object)};
 }
 
 }  // namespace

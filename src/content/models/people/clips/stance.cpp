@@ -41,14 +41,6 @@ Stance Mix(const Stance& from, const Stance& to, float t) {
             Mix(from.leftLeg, to.leftLeg, t), Mix(from.rightLeg, to.rightLeg, t)};
 }
 
-Stance Mirrored(Stance stance) {
-    stance.hips.x = -stance.hips.x;
-    for (Vec3* turn : {&stance.hipsTurn, &stance.chest, &stance.head}) *turn *= Vec3{1, -1, -1};
-    std::swap(stance.leftArm, stance.rightArm);
-    std::swap(stance.leftLeg, stance.rightLeg);
-    return stance;
-}
-
 void PlaceArm(const Side& side, const Arm& arm, SkeletonPose& pose) {
     const Skeleton& skeleton = HumanSkeleton();
     const Pose& fist = skeleton.limbs[static_cast<std::size_t>(side.hand)].tip;

@@ -39,8 +39,6 @@ struct Stance {
 };
 
 Stance Mix(const Stance& from, const Stance& to, float fraction);
-/// Left for right.
-Stance Mirrored(Stance stance);
 
 void Assume(const Stance& stance, SkeletonPose& pose);
 /// Only an arm of a connected pose.

@@ -104,6 +104,7 @@ std::vector<BlendPoint> ZombieChaseClips() {
             {2, ShambleClip({Hunched(kJog, 3.1f, 0.68f, 30), 0.2f, 10, kGroping, kGroping})}};
 }
 
+// From above, from the side and with both arms. The right hand, which has the hit box, strikes in all of them.
 std::vector<BlendPoint> ZombieAttackClips() {
     constexpr Arm kRaised{{0.2f, 0.36f, -0.05f}, {1, -0.3f, 0.2f}, 40};
     constexpr Arm kSlashing{{-0.12f, -0.1f, 0.52f}, {1, -0.5f, 0}, 50};
@@ -123,13 +124,16 @@ std::vector<BlendPoint> ZombieAttackClips() {
                             .rightArm = kSlashing,
                             .leftLeg = kSlouch.leftLeg,
                             .rightLeg{kSlouch.rightLeg.foot, 35, 15}};
+    Stance drawnBack = kWindUp;
+    drawnBack.chest = {22, 45, -8};
+    drawnBack.rightArm = {{0.42f, -0.12f, -0.24f}, {0, -0.4f, -1}};
     const auto withBothArms = [](Stance stance) {
         stance.leftArm = stance.rightArm;
         stance.hipsTurn.y = stance.chest.y = 0;
         return stance;
     };
     return {{0, AttackClip(kWindUp, kSwipe)},
-            {1, AttackClip(Mirrored(kWindUp), Mirrored(kSwipe))},
+            {1, AttackClip(drawnBack, kSwipe)},
             {2, AttackClip(withBothArms(kWindUp), withBothArms(kSwipe))}};
 }
 
