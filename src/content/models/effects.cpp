@@ -192,14 +192,14 @@ Template Dust() {
     }});
 }
 
-Template Splash() {
-    return MakeTemplate({"Splash", {
+Template Splash(float size) {
+    return MakeTemplate({Named("Splash", size), Scaled({
         {.shape = Puff, .burst = 14, .life = {0.6f, 1.1f}, .speed = {1.5f, 5}, .size = {0.4f, 0.7f}, .growth = 2,
          .startColor = kWhite.WithAlpha(0.85f), .endColor = kSky.WithAlpha(0), .spread = 35, .radius = 0.4f,
          .gravity = 7},
         {.shape = Chip, .burst = 26, .life = {0.6f, 1.1f}, .speed = {3, 6.5f}, .size = {0.05f, 0.1f},
          .startColor = kWhite, .endColor = kSky, .spread = 40, .radius = 0.3f, .gravity = 11},
-    }, &sounds::kSplash});
+    }, size), &sounds::kSplash});
 }
 
 Template CannonBlast(const AudioClip& report, float size) {

@@ -20,8 +20,8 @@ Template Sparks();
 Template BodyHit(bool shot);
 /// Kicked up by a foot. Silent.
 Template Dust();
-/// On the surface of the water.
-Template Splash();
+/// On the surface of the water; `size` 1 suits a person.
+Template Splash(float size = 1);
 /// A heavy gun's flash along the copy's forward axis, with its smoke and its report.
 Template CannonBlast(const AudioClip& report, float size);
 

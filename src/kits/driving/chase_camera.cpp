@@ -1,5 +1,7 @@
 #include "kits/driving/chase_camera.h"
 
+#include <algorithm>
+
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 
@@ -31,6 +33,7 @@ void ChaseCamera::OnLateUpdate() {
     const Vec3 velocity = body ? body->Velocity() : kZero;
 
     Vec3 focus = target->Position() + kUp * focusHeight;
+    focus.y = std::max(focus.y, lowestFocus);
     height = Clamp(Lerp(height, focus.y, ease(kHeightRate)), focus.y - kMostHeightLag, focus.y + kMostHeightLag);
     focus.y = height;
     yaw = DeltaAngle(0, yaw + DeltaAngle(yaw, WantedYaw(velocity)) * ease(swingRate));

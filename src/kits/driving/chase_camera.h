@@ -15,14 +15,15 @@ public:
 class ChaseCamera : public Component {
 public:
     Ref<SceneObject> target;
-    Vec3 offset{0, 0.5f, 5};   ///< Metres to the right of, above and behind the focus.
-    float pitch = 0;           ///< Degrees by which it looks further down than at the focus.
-    float focusHeight = 1.7f;  ///< Metres above the target's origin.
-    float swingRate = 4;       ///< Per second: how quickly it gets behind the target.
-    float fieldOfView = 60;    ///< Degrees, at rest.
-    float speedWidening = 12;  ///< Degrees more at `fullSpeed`.
-    float fullSpeed = 40;      ///< Metres a second.
-    LayerMask obstacles;       ///< What it does not pass through.
+    Vec3 offset{0, 0.5f, 5};    ///< Metres to the right of, above and behind the focus.
+    float pitch = 0;            ///< Degrees by which it looks further down than at the focus.
+    float focusHeight = 1.7f;   ///< Metres above the target's origin.
+    float swingRate = 4;        ///< Per second: how quickly it gets behind the target.
+    float fieldOfView = 60;     ///< Degrees, at rest.
+    float speedWidening = 12;   ///< Degrees more at `fullSpeed`.
+    float fullSpeed = 40;       ///< Metres a second.
+    float lowestFocus = -1000;  ///< Metres. It watches a vehicle that sinks further from above.
+    LayerMask obstacles;        ///< What it does not pass through.
 
 private:
     void OnEnable() override { followed = {}; }

@@ -1,5 +1,6 @@
 #include "gameplay/vehicles/destroy_after_distance.h"
 
+#include "content/city/sites.h"
 #include "content/models/vehicles/vehicle_templates.h"
 #include "engine/render/camera.h"
 #include "in_the_city.h"
@@ -32,6 +33,19 @@ TEST_F(InTheCity, AVehicleGoesOnlyWhenItIsBothUnseenAndFarAway) {
     seen->SetPosition(here - ahead * 130.0f);
     game.Run(1.1f);
     EXPECT_FALSE(seen);
+}
+
+TEST_F(InTheCity, APartWithAColliderKnowsWhenItIsInTheWater) {
+    const Vec3 above = sites::kHarbourBasin.Centre() + 3.0f * kUp;
+    Controller().distanceToDestroyVehicles = 1000;
+    SceneObject& bike = AddLeftBike(above);
+    DestroyAfterDistance& part = *bike.GetComponentInChildren<DestroyAfterDistance>();
+    part.Object().AddComponent<Collider>();
+    for (const bool under : {false, true, false}) {
+        bike.SetPosition(under ? above - 8.0f * kUp : above);
+        game.Run(0.1f);
+        EXPECT_EQ(part.isInWater, under);
+    }
 }
 
 TEST_F(InTheCity, ParkedVehiclesWaitHoweverFarThePlayerGoes) {

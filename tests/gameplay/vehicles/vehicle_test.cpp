@@ -6,6 +6,7 @@
 #include "engine/scene/template.h"
 #include "gameplay/vehicles/destroy_after_distance.h"
 #include "in_the_city.h"
+#include "kits/car/car_camera.h"
 #include "kits/car/car_controller.h"
 #include "kits/character/character_animation.h"
 #include "kits/helicopter/helicopter_controller.h"
@@ -188,6 +189,15 @@ TEST_F(InTheCity, EveryVehicleOfThePhoneCanBeEnteredDrivenOffAndLeft) {
         game.RunFrames(1);
     }
     EXPECT_FALSE(game.trace.Saw("error *"));
+}
+
+TEST_F(InTheCity, ACarInTheHarbourCannotDriveOnAndIsGivenUp) {
+    SceneObject& car = Board("Car").Object();
+    const Vec3 start{0, 0, sites::kHarbourBasin.maxZ - 50};
+    car.SetPosition(start);
+    game.Play("keydown W\nexpect event player_dead");
+    EXPECT_LT(Distance(Flat(car.Position()), start), 4);
+    EXPECT_GT(Controller().carCamera->Object().Position().y, sites::kWaterLevel);
 }
 
 TEST_F(InTheCity, LeavingTheSceneFromASeatIsQuiet) {

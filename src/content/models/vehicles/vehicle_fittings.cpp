@@ -8,6 +8,7 @@
 #include "engine/animation/door_animator.h"
 #include "engine/render/particle_effect.h"
 #include "gameplay/vehicles/destroy_after_distance.h"
+#include "gameplay/vehicles/flooding.h"
 #include "gameplay/vehicles/vehicle_trigger.h"
 #include "gameplay/vehicles/wreck.h"
 #include "gameplay/weapons/damager.h"
@@ -107,6 +108,7 @@ void AddWayIn(Vehicle& vehicle, const Bounds& box, SceneObject& carrier, const V
     AddEnterVolume(vehicle.Object(), box).AddComponent<VehicleTrigger>().vehicle = vehicle;
     vehicle.doorPoint = AddDoorPoint(vehicle.Object(), box, sitPoint.z - 0.15f);
     vehicle.sitPoint = carrier.AddChild("SitPoint", sitPoint);
+    vehicle.Object().AddComponent<Flooding>().splash = effects::Splash(3);
     vehicle.footing = layers::kFooting | LayerMask{layers::kBoundary};
 }
 

@@ -37,7 +37,8 @@ Animator& AddDoor(SceneObject& root, const Vec3& hinge, SharedMesh panel, Shared
 SceneObject& AddEnterVolume(SceneObject& root, const Bounds& box);
 /// Beside the vehicle on its left, and facing it.
 SceneObject& AddDoorPoint(SceneObject& root, const Bounds& box, float z);
-/// Gives `vehicle` its enter volume, door point and seat; the seat is a child of `carrier`.
+/// Gives `vehicle` its enter volume, door point and seat, and a way out when it sinks. The seat is a child of
+/// `carrier`.
 void AddWayIn(Vehicle& vehicle, const Bounds& box, SceneObject& carrier, const Vec3& sitPoint);
 /// Adds grips and pedals round the sit point.
 void AddGrips(Vehicle& vehicle, const human::Seat& seat);

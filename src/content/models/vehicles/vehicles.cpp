@@ -50,7 +50,9 @@ SceneObject& AddChaseCamera(std::string name) {
     SceneObject& object = SceneObject::Create(std::move(name));
     object.SetActive(false);
     object.AddComponent<Camera>();
-    object.AddComponent<Follower>().obstacles = layers::kScenery;
+    auto& follower = object.AddComponent<Follower>();
+    follower.obstacles = layers::kScenery;
+    follower.lowestFocus = sites::kWaterLevel + 1;
     return object;
 }
 
