@@ -1,6 +1,9 @@
 #include "gameplay/weapons/weapon_selection.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 
 #include "ads/ads_manager.h"
 #include "engine/animation/animator.h"
@@ -95,7 +98,9 @@ void WeaponSelection::PlayDashAbility() {
     if (playingDash) return;
     if (SaveData::PowerUpCount() <= 0) {
         const auto refill = [this] {
-            SaveData::SetPowerUpCount(SaveData::PowerUpCount() + AdsManager::RC_powerup_count);
+            // The amount is a remote value, and may be any integer.
+            const std::int64_t sum = std::int64_t{SaveData::PowerUpCount()} + AdsManager::RC_powerup_count;
+            SaveData::SetPowerUpCount(static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX)));
             gameController->UpdatePowerUpCount();
         };
         AdsManager::ShowRewardedAd({this, refill}, "PowerUp");
