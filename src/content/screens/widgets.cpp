@@ -17,8 +17,9 @@ class PopInMotion : public Component {
     void Show(float fraction) {
         progress = fraction;
         Element& element = *GetComponent<Element>();
-        element.opacity = SmoothStep(progress);
-        element.scale = Lerp(0.9f, 1.0f, element.opacity);
+        // Solid well before it has grown, so that what is behind does not show through its text.
+        element.opacity = Clamp(4 * progress, 0.0f, 1.0f);
+        element.scale = Lerp(0.9f, 1.0f, SmoothStep(progress));
     }
 
     float progress = 0;
