@@ -29,13 +29,20 @@ void NativeAdHolder::Fetch() {
 
 void NativeAdHolder::OnFetched(const NativeAd* ad) {
     if (!ad || !IsRunning()) return;
-    if (picture) picture->Destroy();
+    TakePictureDown();
     picture = face->AddChild("NativeAdPicture");
     ad->Draw(*picture, size);
     Trace::Write("ad show native");
     loaded.Raise();
     impression.Raise(*this);
     paid.Raise(ad->Value());
+}
+
+void NativeAdHolder::TakePictureDown() {
+    if (!picture) return;
+    picture->Destroy();
+    picture = nullptr;
+    Trace::Write("ad hide native");
 }
 
 }  // namespace halvex

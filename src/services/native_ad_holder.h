@@ -19,9 +19,11 @@ public:
     void ResetTriggerByColliderAdFetchCondition() { armed = true; }
 
 private:
+    void OnDisable() override { TakePictureDown(); }
     void OnTriggerEnter(Collider& other) override;
     void Fetch();
     void OnFetched(const NativeAd* ad);
+    void TakePictureDown();
 
     Ref<SceneObject> picture;
     bool armed = true;

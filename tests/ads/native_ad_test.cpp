@@ -11,7 +11,8 @@ constexpr Vec3 kFar{0, 1, 200};
 
 class NativeAdBoard : public AdsTest {
 protected:
-    NativeAdBoard() {
+    void BootAndBuildBoard() {
+        Boot();
         LoadScene([this] {
             AddNativeAd(SceneObject::Create("Board"), {0, 6, 0}, {8, 4});
             visitor = SceneObject::Create("Visitor");
@@ -32,6 +33,7 @@ protected:
 };
 
 TEST_F(NativeAdBoard, FetchesAgainOnly15SecondsAfterThePlayerHasLeft) {
+    BootAndBuildBoard();
     visitor->tag = "Player";
     ComeAndGo();
     Run(12);
@@ -42,15 +44,27 @@ TEST_F(NativeAdBoard, FetchesAgainOnly15SecondsAfterThePlayerHasLeft) {
     EXPECT_EQ(trace.Count("ad show native"), 2);
     EXPECT_EQ(trace.Count("log Ad impression event received!"), 2);
     EXPECT_EQ(Scenes::Find("NativeAd")->ChildCount(), 1);
+
+    LoadScene([] {});
+    EXPECT_EQ(trace.Matching("ad *"), (Lines{"ad show native", "ad hide native", "ad show native", "ad hide native"}));
 }
 
 TEST_F(NativeAdBoard, IgnoresAVehicleUnlessThePlayerIsInIt) {
+    BootAndBuildBoard();
     ComeAndGo();
     EXPECT_FALSE(Await("log ResetTriggerByColliderAdFetchCondition", 20));
     EXPECT_FALSE(trace.Saw("ad show native"));
     visitor->AddChild("Player").tag = "Player";
     ComeAndGo();
     EXPECT_TRUE(trace.Saw("ad show native"));
+}
+
+TEST_F(NativeAdBoard, StaysEmptyInARunWhoseAdsNeverStart) {
+    config.remote.status = RemoteAnswer::Pending;
+    BootAndBuildBoard();
+    visitor->tag = "Player";
+    ComeAndGo();
+    EXPECT_FALSE(trace.Saw("ad show native"));
 }
 
 }  // namespace

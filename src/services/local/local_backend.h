@@ -15,6 +15,7 @@ struct LocalBackend : Tracked {
 
     const Config& config;
     EventJournal journal;
+    bool servesAds = false;  ///< The mediation has been initialised. Until then no ad of any kind is served.
 
     static bool IsOnline() { return Device::InternetReachability() != Reachability::NotReachable; }
 

@@ -35,7 +35,7 @@ LocalMediation::LocalMediation(LocalBackend& backend) : backend(backend) {
 void LocalMediation::Initialize() {
     if (!hasKey) return Log::Warning("The ad mediation has no SDK key, and does not start.");
     const auto finish = [this] {
-        if (!std::exchange(isInitialized, true)) initialized.Raise();
+        if (!std::exchange(backend.servesAds, true)) initialized.Raise();
     };
     backend.Answer({this, finish});
 }
@@ -56,10 +56,15 @@ void LocalMediation::CountImpression(AdFormat format) {
     Events(format).revenuePaid.Raise(SlotOf(format).unit, InfoOf(format));
 }
 
+void LocalMediation::ReportClicks(Button& picture, AdFormat format) {
+    picture.onClick.Subscribe(this,
+                              [this, format] { Events(format).clicked.Raise(SlotOf(format).unit, InfoOf(format)); });
+}
+
 // Loading
 
 void LocalMediation::Load(AdFormat format, std::string_view unit) {
-    if (!isInitialized) return;
+    if (!backend.servesAds) return;
     SlotOf(format).unit = unit;
     ++SlotOf(format).loadsUnderWay;
     const auto finish = [this, format] {
@@ -89,7 +94,7 @@ bool LocalMediation::IsReady(AdFormat format, std::string_view unit) const {
 }
 
 void LocalMediation::Show(AdFormat format, std::string_view unit, std::string_view placement) {
-    if (!isInitialized) return;
+    if (!backend.servesAds) return;
     Slot& slot = SlotOf(format);
     if (!IsView(format)) {
         const std::optional<unsigned> ad = IsReady(format, unit) ? std::exchange(slot.ad, {}) : std::nullopt;
@@ -105,7 +110,7 @@ void LocalMediation::Show(AdFormat format, std::string_view unit, std::string_vi
 // Banner and MREC
 
 void LocalMediation::CreateView(AdFormat format, std::string_view unit, AdPosition position) {
-    if (!isInitialized || !IsView(format)) return;
+    if (!backend.servesAds || !IsView(format)) return;
     SlotOf(format).unit = unit;
     SlotOf(format).position = position;
 }
@@ -146,9 +151,7 @@ void LocalMediation::DrawView(AdFormat format) {
     const ImageStyle background{.color = isBanner ? bannerBackground : kClear};
     SceneObject& frame = ui::AddBox(*slot.screen, isBanner ? "AdBanner" : "AdMrec", place, background).Object();
     const HouseAd& ad = HouseAd::Numbered(*slot.ad);
-    Button& picture = isBanner ? ad.DrawBanner(frame) : ad.DrawRectangle(frame);
-    picture.onClick.Subscribe(this,
-                              [this, format] { Events(format).clicked.Raise(SlotOf(format).unit, InfoOf(format)); });
+    ReportClicks(isBanner ? ad.DrawBanner(frame) : ad.DrawRectangle(frame), format);
 }
 
 // Full-screen ads
@@ -165,9 +168,7 @@ void LocalMediation::OpenFullScreen(AdFormat format, std::optional<unsigned> ad,
     sheet::Dismiss(debugger);
     show = {.format = format, .start = Time::RealNow()};
     slot.screen = sheet::CreateScreen("FullScreenAd", sheet::kFullScreenOrder);
-    Button& picture = HouseAd::Numbered(*ad).DrawFullScreen(*slot.screen);
-    picture.onClick.Subscribe(this,
-                              [this, format] { Events(format).clicked.Raise(SlotOf(format).unit, InfoOf(format)); });
+    ReportClicks(HouseAd::Numbered(*ad).DrawFullScreen(*slot.screen), format);
     if (format == AdFormat::Rewarded) AddRewardProgress(*slot.screen);
     sheet::AddClose(*slot.screen).onClick.Subscribe(this, [this] { show->closing = true; });
 

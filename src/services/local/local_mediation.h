@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "services/ad_mediation.h"
@@ -69,6 +70,7 @@ private:
     void Update();
     void FinishLoad(AdFormat format);
     void CountImpression(AdFormat format);
+    void ReportClicks(Button& picture, AdFormat format);
 
     void RefreshView(AdFormat format);
     void DrawView(AdFormat format);
@@ -87,7 +89,6 @@ private:
     bool hasUserConsent = false;
     bool doNotSell = false;
     bool hasKey = false;
-    bool isInitialized = false;
     float bannerWidth = 320;  ///< Pixels.
     bool adaptiveBanner = false;
     Color bannerBackground = kClear;

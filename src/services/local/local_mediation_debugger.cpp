@@ -38,7 +38,7 @@ void LocalMediation::ShowDebugger() {
 void LocalMediation::UpdateDebugger() {
     const auto yesNo = [](bool value) { return value ? "yes" : "no"; };
     debugger->Find("State-sdk")->GetComponent<Text>()->text =
-        fmt::format("Initialised: {}     Consent: {}     Do not sell: {}     Online: {}", yesNo(isInitialized),
+        fmt::format("Initialised: {}     Consent: {}     Do not sell: {}     Online: {}", yesNo(backend.servesAds),
                     yesNo(hasUserConsent), yesNo(doNotSell), yesNo(LocalBackend::IsOnline()));
     for (const AdFormat format : kAdFormats) {
         const Slot& slot = SlotOf(format);

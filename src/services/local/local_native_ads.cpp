@@ -20,7 +20,7 @@ private:
 
 void LocalNativeAds::Fetch(Callback<const NativeAd*> done) {
     const auto answer = [this, done] {
-        if (!backend.config.ads.fill || !LocalBackend::IsOnline()) return done(nullptr);
+        if (!backend.servesAds || !backend.config.ads.fill || !LocalBackend::IsOnline()) return done(nullptr);
         const NativeHouseAd ad(HouseAd::Numbered(served++));
         done(&ad);
     };

@@ -5,7 +5,7 @@
 
 namespace halvex {
 
-/// Fills boards with house ads, while `ads.fill` is set and there is a network.
+/// Fills boards with house ads, once the ads have started, while `ads.fill` is set and there is a network.
 class LocalNativeAds : public NativeAds, public Tracked {
 public:
     explicit LocalNativeAds(LocalBackend& backend) : backend(backend) {}
