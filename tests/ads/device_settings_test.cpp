@@ -31,7 +31,8 @@ TEST(DeviceSettingsJson, MissingKeysKeepTheirDefaultsAndTheOuterBatteryThreshold
     DeviceSettings read;
     ASSERT_TRUE(ReadDeviceSettings(R"({"platform": "0", "unknown": [1], "androidSettings": [
         {"os": "9", "threshold_BatteryLevel": 35, "deviceHardware": {"threshold_BatteryLevel": 50}},
-        {"os": "Any", "deviceHardware": {"threshold_BatteryLevel": 50}}]})", read));
+        {"os": "Any", "deviceHardware": {"threshold_BatteryLevel": 50}}]})",
+                                   read));
     const std::vector<AndroidDevice> expected{{AndroidOS::Android_10, {2048, {}, 512, {}, 35, {}}},
                                               {AndroidOS::Any, {2048, {}, 512, {}, 20, {}}}};
     EXPECT_EQ(read.androidSettings, expected);
@@ -40,7 +41,12 @@ TEST(DeviceSettingsJson, MissingKeysKeepTheirDefaultsAndTheOuterBatteryThreshold
 TEST(DeviceSettingsJson, MalformedTextYieldsNoRecordAndChangesNothing) {
     const std::string start = R"({"platform": "Android", )";
     for (const std::string& text : Lines{
-             "", "null", "[]", "{", "\xff", R"({"platform": 0})",
+             "",
+             "null",
+             "[]",
+             "{",
+             "\xff",
+             R"({"platform": 0})",
              start + R"("androidSettings": {}})",
              start + R"("androidSettings": [null]})",
              start + R"("limitadsettings": {"banner": 1}})",
@@ -102,7 +108,7 @@ using DeviceProfile = AdsTest;
 TEST_F(DeviceProfile, AnUnknownPlatformIsLoggedAndLeavesTheRunWithoutAds) {
     config.remote.values["Device_Settings"] = {R"({"platform": "Toaster"})"};
     Boot();
-    EXPECT_TRUE(trace.Saw("log *unknown platform or version: \"Toaster\"."));
+    EXPECT_TRUE(trace.Saw("error *unknown platform or version: \"Toaster\"."));
     EXPECT_FALSE(trace.Saw("*SDK initialized*"));
     EXPECT_EQ(Scenes::ActiveName(), "Empty");
 }

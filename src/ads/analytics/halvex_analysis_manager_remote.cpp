@@ -29,12 +29,13 @@ void LogRed(const std::string& text) {
     Log::Write(LogLevel::Info, AdConstants::Colorize(text, "Red", true));
 }
 
+/// For the steps that the ads wait for: a failure in one leaves the run without them.
 template <class Function>
 void LogIfItFails(Function function) {
     try {
         function();
     } catch (const std::exception& error) {
-        Log::Write(LogLevel::Info, error.what());
+        Log::Write(LogLevel::Error, error.what());
     }
 }
 
