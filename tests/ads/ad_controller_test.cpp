@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "ads/ads_test.h"
+#include "ads/testing/testing_ads.h"
 #include "engine/core/log.h"
 
 namespace halvex {
@@ -15,7 +16,9 @@ struct SilentMediation : AdMediation {
     void Initialize() override { calls.emplace_back("initialize"); }
     void CreateView(AdFormat format, std::string_view, AdPosition) override { Note("create", format); }
     void SetBannerWidth(std::string_view, float pixels) override { calls.push_back(fmt::format("width {}", pixels)); }
-    void SetBannerExtraParameter(std::string_view, std::string_view key, std::string_view) override { calls.emplace_back(key); }
+    void SetBannerExtraParameter(std::string_view, std::string_view key, std::string_view) override {
+        calls.emplace_back(key);
+    }
     void SetBannerBackground(std::string_view, const Color&) override { calls.emplace_back("background"); }
     void Load(AdFormat format, std::string_view) override { Note("load", format); }
     bool IsReady(AdFormat, std::string_view) const override { return false; }
@@ -170,6 +173,15 @@ TEST_F(Ads, ADuplicateCountsASessionAndLeavesTheLiveControllerWorking) {
     RequestReward("One");
     WatchAndClose(6);
     EXPECT_EQ(rewards, Lines{"One"});
+}
+
+TEST_F(Ads, WithoutAControllerTheTestPanelFindsNoAdAndDoesNothingElse) {
+    auto& panel = SceneObject::Create("Panel").AddComponent<TestingAds>();
+    panel.ShowBanner();
+    panel.RequestRewardedAd();
+    panel.ShowRewardedAd();
+    panel.CheckAndShowRewardedAd();
+    EXPECT_EQ(trace.lines, Lines{"log ========== No Rewarded Ad Available =========="});
 }
 
 TEST_F(Ads, AnInterstitialHidesTheBannerAndTheNextWaitsForItsDelay) {

@@ -75,17 +75,29 @@ TEST_F(Reports, ReachTheJournalWithTheirParametersAndWithoutSecrets) {
     AttributionSdkInitializer::initializer->CompletedIosPurchase("gold", "EUR", 2, 1.5, "t1", "secret receipt");
 
     const std::string journal = Journal();
-    for (const std::string& part : Lines{
-             R"("attribution","event":"connect")",
-             R"("attribution","event":"impression","parameters":{"format":"mrec")",
-             R"("purchase","parameters":{"product":"gold","currency":"EUR","quantity":2.0,"unitPrice":1.5,"transaction":"t1"})",
-             R"("ad_source":"House","ad_unit_name":")" + config.ads.units.mrec + R"(","ad_format":"mrec","value":0.001,"currency":"USD"})",
-             fmt::format(R"("Ads_Analysis","parameters":{{"{}":"ad_app_open_max"}})", Installation::Version()),
-         }) {
+    for (
+        const std::string& part : Lines{
+            R"("attribution","event":"connect")",
+            R"("attribution","event":"impression","parameters":{"format":"mrec")",
+            R"("purchase","parameters":{"product":"gold","currency":"EUR","quantity":2.0,"unitPrice":1.5,"transaction":"t1"})",
+            R"("ad_source":"House","ad_unit_name":")" + config.ads.units.mrec +
+                R"(","ad_format":"mrec","value":0.001,"currency":"USD"})",
+            fmt::format(R"("Ads_Analysis","parameters":{{"{}":"ad_app_open_max"}})", Installation::Version()),
+        }) {
         EXPECT_NE(journal.find(part), std::string::npos) << part;
     }
     EXPECT_EQ(journal.find("secret"), std::string::npos);
     EXPECT_EQ(journal.find(config.attributionKey), std::string::npos);
+}
+
+TEST_F(Reports, ADuplicateManagerGoesWithoutStartingTheSdkAgain) {
+    Boot();
+    const Ref<HalvexAnalysisManager> first = HalvexAnalysisManager::Instance;
+    const Ref<SceneObject> duplicate = SceneObject::Create("Duplicate").AddComponent<HalvexAnalysisManager>().Object();
+    RunFrames(2);
+    EXPECT_FALSE(duplicate);
+    EXPECT_EQ(HalvexAnalysisManager::Instance, first);
+    EXPECT_EQ(trace.Count("log Checking Dependencies"), 1);
 }
 
 struct BreakCase {
@@ -104,7 +116,8 @@ TEST_P(BrokenSdk, StopsNeitherTheAdsNorTheCaller) {
 }
 
 INSTANTIATE_TEST_SUITE_P(In, BrokenSdk,
-                         testing::Values(BreakCase{"consent", 0}, BreakCase{"app", 0}, BreakCase{"event", 1}), kCaseName);
+                         testing::Values(BreakCase{"consent", 0}, BreakCase{"app", 0}, BreakCase{"event", 1}),
+                         kCaseName);
 
 struct FetchCase {
     const char* name;
@@ -126,7 +139,8 @@ TEST_P(Fetches, StartTheAdsUnlessTheyStayPending) {
 
 INSTANTIATE_TEST_SUITE_P(
     All, Fetches,
-    testing::Values(FetchCase{"Success", RemoteAnswer::Success, "log <color=Green><b>Custom * Fetched</b></color>", true, 7},
+    testing::Values(FetchCase{"Success", RemoteAnswer::Success, "log <color=Green><b>Custom * Fetched</b></color>",
+                              true, 7},
                     FetchCase{"Error", RemoteAnswer::Error, "log Fetch failed for unknown reason", true, 3},
                     FetchCase{"Throttled", RemoteAnswer::Throttled, "log Fetch throttled until 2*", true, 3},
                     FetchCase{"Pending", RemoteAnswer::Pending, "log Latest Fetch call still pending.", false, 3}),
@@ -152,7 +166,8 @@ TEST_F(Dispatch, EachShippedKeyReachesOneEntryOnly) {
 }
 
 TEST_F(Dispatch, AKeyReachesEveryEntryWhoseNameContainsIt) {
-    config.remote.values = {{"Im_hs", {"false"}}, {"RC_Im_hs_2", {"true"}}, {"RC_Banner_x", {"false"}}, {"number", {"5.5"}}};
+    config.remote.values = {
+        {"Im_hs", {"false"}}, {"RC_Im_hs_2", {"true"}}, {"RC_Banner_x", {"false"}}, {"number", {"5.5"}}};
     Boot();
     EXPECT_FALSE(AdsManager::RC_Im_hs_1);
     EXPECT_TRUE(AdsManager::RC_Im_hs_2);
@@ -197,14 +212,16 @@ TEST_F(Milestones, ByMinuteComeInRealTimeAlsoWhileTheGateIsClosed) {
 TEST_F(Milestones, ThatAreOverdueComeOneInEachCheck) {
     Run(12 * 60);
     const Template timer{"Timer", [](SceneObject& object) {
-        object.AddComponent<HalvexSessionTimeManager>().sessionTimeMethod = HalvexSessionTimeManager::SessionTimeMethods::EveryFrame;
-    }};
+                             object.AddComponent<HalvexSessionTimeManager>().sessionTimeMethod =
+                                 HalvexSessionTimeManager::SessionTimeMethods::EveryFrame;
+                         }};
     Instantiate(timer);
     RunFrames(1);
     EXPECT_EQ(trace.Count("log Halvex_Event *"), 1);
     RunFrames(10);
-    EXPECT_EQ(trace.Matching("log *"), (Lines{"log Halvex_Event Session_2_Minutes", "log Halvex_Event Session_5_Minutes",
-                                              "log Halvex_Event Session_10_Minutes"}));
+    EXPECT_EQ(trace.Matching("log *"),
+              (Lines{"log Halvex_Event Session_2_Minutes", "log Halvex_Event Session_5_Minutes",
+                     "log Halvex_Event Session_10_Minutes"}));
 }
 
 }  // namespace

@@ -64,6 +64,18 @@ TEST_F(Housekeeping, OnlyTheFirstManagerOfATypeStaysAndItSurvivesTheScene) {
     EXPECT_EQ(made->Object().name, "AnalyticsManager");
 }
 
+TEST_F(Housekeeping, AManagerThatIsAskedForBeforeItsTurnIsNotItsOwnDuplicate) {
+    struct EarlyAsker : Component {
+        void OnCreate() override { IdleMrecManager::Instance(); }
+    };
+    LoadScene([] {
+        SceneObject::Create("Asker").AddComponent<EarlyAsker>();
+        SceneObject::Create("Manager").AddComponent<IdleMrecManager>();
+    });
+    RunFrames(1);
+    EXPECT_EQ(IdleMrecManager::Instance()->Object().name, "Manager");
+}
+
 TEST(LongHousekeeping, TheHeapStaysBoundedOverAHundredSceneChanges) {
     TestGame game;
     game.StartMode();

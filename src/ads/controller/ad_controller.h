@@ -61,10 +61,22 @@ public:
     static inline SoundDelegate updateGameSoundMethod;  ///< Off before an interstitial or rewarded ad, then on.
 
     // Declared for subscribers, and never raised.
-    static inline Event<> bannerLoadingFailedMethod, bannerLoadingSuccessfulMethod;
-    static inline Event<> nativeBannerLoadingFailedMethod, nativeBannerShowMethod;
-    static inline Event<> rewardedAdLoadMethod, rewardedAdLoadFailedMethod;
-    static inline Event<> rewardedAdShowingMethod, rewardedAdShowingFailedMethod;
+    using bannerLoadingFailed = Event<>;
+    using bannerLoadingSuccessful = Event<>;
+    using nativeBannerLoadingFailed = Event<>;
+    using nativeBannerShow = Event<>;
+    using rewardedAdLoad = Event<>;
+    using rewardedAdLoadFailed = Event<>;
+    using rewardedAdShowing = Event<>;
+    using rewardedAdShowingFailed = Event<>;
+    static inline bannerLoadingFailed bannerLoadingFailedMethod;
+    static inline bannerLoadingSuccessful bannerLoadingSuccessfulMethod;
+    static inline nativeBannerLoadingFailed nativeBannerLoadingFailedMethod;
+    static inline nativeBannerShow nativeBannerShowMethod;
+    static inline rewardedAdLoad rewardedAdLoadMethod;
+    static inline rewardedAdLoadFailed rewardedAdLoadFailedMethod;
+    static inline rewardedAdShowing rewardedAdShowingMethod;
+    static inline rewardedAdShowingFailed rewardedAdShowingFailedMethod;
 
     /// Profiles the device and starts the mediation. An error in the profiling comes out here, and leaves the run
     /// without ads.

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "ads/scaffolding/generic_singleton_class.h"
+#include "engine/host/application.h"
 
 namespace halvex {
 
@@ -57,6 +58,11 @@ public:
     void MatchesLoss() {}
     void NeverAskAgainForRemoveAds() {}
     void crossPromotionAnalysis(std::string_view /*status*/) {}
+
+private:
+    void OnDestroy() override {
+        if (Application::Get().IsQuitting()) OnApplicationQuit();
+    }
 };
 
 }  // namespace halvex

@@ -20,14 +20,16 @@ Ref<AdController> Controller() {
 
 void TestingAds::OnEnable() {
     if (debugText) textSize = Ui::RectOf(debugText->Object()).Size();
-    Log::MessageReceived().Subscribe(this, &TestingAds::ShowLogsOnText);
+    // The engine's log keeps no stack traces.
+    Log::MessageReceived().Subscribe(
+        this, [this](LogLevel level, std::string_view line) { ShowLogsOnText(line, {}, level); });
 }
 
 void TestingAds::OnDisable() {
-    Log::MessageReceived().Unsubscribe(this, &TestingAds::ShowLogsOnText);
+    Log::MessageReceived().UnsubscribeAll(this);
 }
 
-void TestingAds::ShowLogsOnText(LogLevel /*level*/, std::string_view line) {
+void TestingAds::ShowLogsOnText(std::string_view line, std::string_view /*stackTrace*/, LogLevel /*level*/) {
     if (debugText) debugText->text = fmt::format("\n======================================\n{}", line);
 }
 

@@ -42,7 +42,7 @@ public:
     void CheckAndShowRewardedAd();
 
     void ShowRateUs();
-    void ShowLogsOnText(LogLevel level, std::string_view line);
+    void ShowLogsOnText(std::string_view line, std::string_view stackTrace, LogLevel level);
 
 private:
     void OnEnable() override;
