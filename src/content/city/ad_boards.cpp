@@ -22,7 +22,7 @@ struct Frame {
 constexpr Frame kHoarding{{4.4f, 2.2f}, 1.1f, 1.8f, 0.16f};
 constexpr Frame kRoadside{{7, 3.5f}, 7.6f, 0, 0.45f};
 constexpr Frame kTrackside{{12, 6}, 3, 4.5f, 0.5f};
-constexpr Frame kMega{{16, 8}, 7, 5, 0.7f};
+constexpr Frame kMega{{20, 10}, 1.2f, 7, 0.7f};
 
 struct Board {
     const char* name;
@@ -32,11 +32,11 @@ struct Board {
 };
 
 constexpr Board kBoards[]{
-    {"Im_hs_1", &Manager::Im_hs_1, kHoarding, {{13.2f, 0, -92}, 180}},
+    {"Im_hs_1", &Manager::Im_hs_1, kHoarding, {{54, 0, -92}, 200}},
     {"Im_hs_2", &Manager::Im_hs_2, kHoarding, {{20, 0, -148.5f}, 0}},
     {"Im_hs_3", &Manager::Im_hs_3, kHoarding, {{110, 0, -68.5f}, 180}},
     {"Im_hs_4", &Manager::Im_hs_4, kHoarding, {{-14, 0, -253}, 0}},
-    {"im_mega_bilbrd", &Manager::im_mega_bilbrd, kMega, {{60, 0, -92.5f}, 190}},
+    {"im_mega_bilbrd", &Manager::im_mega_bilbrd, kMega, {{40, 8.4f, -69.6f}, 180}},
     {"im_ramp_end_1", &Manager::im_ramp_end_1, kTrackside, {{358, 0, -160}, 15}},
     {"im_ramp_end_2", &Manager::im_ramp_end_2, kTrackside, {{402, 0, -160}, 345}},
     {"im_ramp_strt_1", &Manager::im_ramp_strt_1, kTrackside, {{279, 0, -140}, 160}},

@@ -16,7 +16,7 @@ constexpr Color kLamplight = Mix(kCream, kYellow, 0.35f);
 
 void PlaceStreetLamp(Scenery& scenery, const Pose& pose) {
     scenery.Solid(pose, Standing({0.22f, 7, 0.22f}), layers::kProp);
-    scenery.Place(pose, {{-0.6f, 0, -2.8f}, {0.6f, 7.6f, 0.4f}}, [](MeshBuilder& b, Detail detail) {
+    scenery.Place(pose, {{-0.6f, 0, -2.8f}, {0.6f, 7.6f, 0.6f}}, [](MeshBuilder& b, Detail detail) {
         if (detail == Detail::Far) {
             b.Cone(kZero, kUp * 7.5f, 0.16f, 0, kIron, 3);
             return b.Cone({0, 7.3f, -2.6f}, {0, 6.8f, 0}, 0.2f, 0, kIron, 3);
@@ -24,7 +24,7 @@ void PlaceStreetLamp(Scenery& scenery, const Pose& pose) {
         b.Lathe(kZero, kUp, {{0.17f, 0}, {0.15f, 0.9f}, {0.09f, 1}, {0.06f, 6.8f}}, kIron, 5);
         b.Beam({0, 6.7f, 0}, {0, 7.3f, -1.8f}, {0.08f, 0.08f}, kIron);
         b.TaperedBox({0, 7.33f, -2.15f}, {0.4f, 0.16f, 1}, {0.22f, 0.8f}, kIron);
-        b.Box({0, 5, 0.36f}, {0.03f, 1.3f, 0.55f}, kCoral);
+        b.Box({0, 5, 0.3f}, {0.03f, 1.3f, 0.55f}, kCoral);
         b.Glow(1).Box({0, 7.22f, -2.2f}, {0.28f, 0.07f, 0.7f}, kLamplight);
     });
 }

@@ -91,10 +91,15 @@ void PlantTree(Scenery& scenery, const Vec3& position, Tree kind) {
 void ModelFlowers(MeshBuilder& b, Detail detail, const Vec3& centre, float length, Color bloom) {
     b.TaperedBox(centre + kUp * 0.2f, {length, 0.4f, 1}, {length - 0.3f, 0.7f}, Mix(kLeaf, bloom, detail == Detail::Far ? 0.5f : 0));
     if (detail == Detail::Far) return;
-    const int bushes = static_cast<int>(length / 0.6f);
+    const int bushes = static_cast<int>(length / 0.8f);
     for (int i = 0; i < bushes; ++i) {
-        const Vec3 at = centre + Vec3((static_cast<float>(i) + 0.5f) * 0.6f - length / 2, 0.38f, i % 2 == 0 ? 0.16f : -0.16f);
-        b.Cone(at, at + kUp * 0.26f, 0.3f, 0, i % 3 == 2 ? Mix(bloom, kCream, 0.6f) : bloom, 5);
+        const auto at = static_cast<float>(i);
+        const auto bush = b.Push(centre + Vec3(((at + 0.5f) / static_cast<float>(bushes) - 0.5f) * length, 0.32f, 0), Yaw(at * 77));
+        b.Lathe(kZero, kUp, {{0.52f, 0}, {0.38f, 0.26f}, {0, 0.38f}}, Mix(kLeaf, kGrass, i % 2 == 0 ? 0.2f : 0.5f), 5);
+        for (int flower = 0; flower < 6; ++flower) {
+            const Vec3 out = Euler(flower % 2 == 0 ? -52.0f : -24.0f, 60 * static_cast<float>(flower), 0) * kForward;
+            b.Disc(out * Vec3(0.52f, 0.46f, 0.52f), out, 0.11f, flower == 3 ? kCream : bloom, 5);
+        }
     }
 }
 

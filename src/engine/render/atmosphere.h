@@ -9,9 +9,9 @@ namespace halvex {
 struct Weather {
     float sunYaw = 232;                      ///< Degrees: the direction in which the sun stands.
     float sunElevation = 40;                 ///< Degrees above the horizon.
-    Color sunlight{0.56f, 0.46f, 0.30f};     ///< Added to a face that looks at the sun.
-    Color skyLight{0.66f, 0.69f, 0.82f};     ///< What a face that looks up gets in the shade.
-    Color groundLight{0.62f, 0.55f, 0.56f};  ///< What a face that looks down gets.
+    Color sunlight{0.48f, 0.41f, 0.22f};     ///< Added to a face that looks at the sun.
+    Color skyLight{0.71f, 0.75f, 0.86f};     ///< What a face that looks up gets in the shade.
+    Color groundLight{0.73f, 0.66f, 0.65f};  ///< What a face that looks down gets.
     Color zenith = Color::Hex(0x3f8fdc);
     Color horizon = Color::Hex(0xf8e4cd);  ///< Also the colour of the haze.
     Color clouds = Color::Hex(0xfffaf0);

@@ -136,7 +136,9 @@ void ShopFront(MeshBuilder& b, Detail detail, float width, RandomStream random) 
     if (awning) Awning(b, detail, {0, 3.2f, -0.1f}, span, shop.paint);
     if (detail == Detail::Far) {
         b.Panel({0, 3.7f, -0.16f}, {span, 0.95f}, shop.paint);
-        return Pane(b, {0, 1.7f, -0.18f}, {span - 0.6f, 2.2f}, random);
+        b.Panel({0, 3.7f, -0.24f}, {MeshBuilder::TextWidth(shop.sign, 0.6f), 0.45f}, Mix(shop.paint, shop.lettering, 0.6f));
+        for (const float bay : {-1.0f, 0.0f, 1.0f}) Pane(b, {bay * span * 0.32f, 1.75f, -0.18f}, {span * 0.28f, 2.3f}, random);
+        return;
     }
     b.Box({0, 3.7f, -0.13f}, {span, 0.95f, 0.26f}, shop.paint);
     Sign(b, shop.sign, {0, 3.7f, -0.28f}, {span - 1, 0.62f}, shop.lettering);

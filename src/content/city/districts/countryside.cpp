@@ -78,7 +78,7 @@ void RaiseHills(Scenery& scenery) {
                 for (int corner = 0; corner < 4; ++corner) bounds.Include(HillPoint(column + corner % 2, row + corner / 2));
             }
             if (cells.empty()) continue;
-            scenery.Lay({bounds.min, bounds.max + kUp * 18.0f}, [cells](MeshBuilder& b, Detail) {
+            scenery.Lay({bounds.min - kUp * 4.0f, bounds.max + kUp * 18.0f}, [cells](MeshBuilder& b, Detail) {
                 for (const auto& [column, row] : cells) ModelHillCell(b, column, row);
             });
         }

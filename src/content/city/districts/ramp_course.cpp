@@ -2,6 +2,7 @@
 #include "content/city/buildings/facade.h"
 #include "content/city/buildings/landmarks.h"
 #include "content/city/districts/districts.h"
+#include "content/city/plants.h"
 #include "content/city/ramp.h"
 #include "content/city/sites.h"
 #include "content/city/surfaces.h"
@@ -65,7 +66,8 @@ void BuildGantry(Scenery& scenery, const Pose& pose, std::string_view words, Col
 
 /// To fly through; nothing can hit it.
 void HangHoop(Scenery& scenery, const Pose& pose, float height, float radius) {
-    scenery.Place(pose, Standing({2 * radius + 4, height + radius + 1, 2}), [=](MeshBuilder& b, Detail) {
+    const Bounds extent{{-radius - 2, std::min(height - radius - 1, 0.0f), -1}, {radius + 2, height + radius + 1, 1}};
+    scenery.Place(pose, extent, [=](MeshBuilder& b, Detail) {
         b.Mirrored([&] { b.Beam({radius + 1.5f, 0, 0}, {radius, height, 0}, {0.35f, 0.35f}, kCream); });
         b.Glow(0.6f).Torus(kUp * height, kForward, radius, 0.5f, kYellow, 18);
     });
@@ -88,6 +90,36 @@ void BuildStand(Scenery& scenery, const Pose& pose) {
     });
 }
 
+void RaiseFlag(Scenery& scenery, const Vec3& foot, Color color) {
+    scenery.Place({foot}, Standing({3.4f, 8, 1}), [=](MeshBuilder& b, Detail) {
+        b.Cone(kZero, kUp * 7.8f, 0.1f, 0.05f, kCream, 4);
+        const auto banner = b.Push(kZero, Yaw(90));
+        b.Extrude({{0, 2.6f}, {1.1f, 3.2f}, {1.4f, 6.4f}, {0, 7.7f}}, 0, 0.02f, color);
+    });
+}
+
+void StackTyres(Scenery& scenery, const Pose& pose) {
+    scenery.Solid(pose, Standing({5.4f, 1, 1}), layers::kProp);
+    scenery.Place(pose, Standing({5.6f, 1.1f, 1.2f}), [](MeshBuilder& b, Detail) {
+        for (int i = -2; i <= 2; ++i) {
+            const Vec3 foot = kRight * (1.1f * static_cast<float>(i));
+            b.Cylinder(foot, foot + kUp, 0.55f, i % 2 == 0 ? kRed : kCream, 7);
+            b.Disc(foot + kUp * 1.02f, kUp, 0.33f, kInk, 7);
+        }
+    });
+}
+
+/// Flags, tyres and palms, all well clear of the lanes.
+void DressTrackside(Site& site) {
+    constexpr Color kFlags[]{kYellow, kTeal, kRed, kCream};
+    for (int i = 0; i < 12; ++i) {
+        const float z = -120 + 23 * static_cast<float>(i);
+        for (const float x : {kOutLane - 13, kHomeLane + 13}) RaiseFlag(site.scenery, {x, 0, z}, kFlags[i % std::size(kFlags)]);
+        PlantTree(site.scenery, {kStuntGround.minX + 4, 0, z}, Tree::Palm);
+        if (i % 2 == 0) StackTyres(site.scenery, {{kStuntGround.minX + 12, 0, z + 9}, Yaw(90)});
+    }
+}
+
 void PileCrates(Site& site, const Pose& pose) {
     for (int level = 0; level < 3; ++level) {
         for (int i = 0; i < 4 - level; ++i) {
@@ -104,6 +136,7 @@ void BuildRampCourse(Site& site) {
     scenery.Lay(Over(kStuntGround, 0, 0.1f), [](MeshBuilder& b, Detail) { PaintGround(b); });
     BuildGantry(scenery, Out(-160), "MEGA RAMP", kRed);
     BuildGantry(scenery, Home(-166), "FINISH", kTeal);
+    DressTrackside(site);
     BuildStand(scenery, {{kOutLane - 22, 0, -85}, Yaw(270)});
 
     // Every landing has a gentle back, so that a jump that falls short is a bump and not a wall.

@@ -22,6 +22,17 @@ void PaintCarPark(MeshBuilder& b) {
     b.Disc({26, Coat(4), -104}, kUp, 0.55f, kRoad.Shaded(0.8f));
 }
 
+/// A band of inlaid diamonds that leads north from the start.
+void PaintPromenade(MeshBuilder& b, const Plot& plot) {
+    const float x = sites::kPlayerStart.position.x;
+    const Color terracotta = Mix(kBrick, kSand, 0.5f);
+    for (const float side : {-2.0f, 1.75f}) Fill(b, {x + side, plot.minZ, x + side + 0.25f, plot.maxZ}, terracotta, 2);
+    for (int i = 0; i < static_cast<int>(plot.Depth() / 4); ++i) {
+        const auto diamond = b.Push({x, Coat(2), plot.minZ + 2 + 4 * static_cast<float>(i)}, Yaw(45));
+        b.Tile(kZero, {1.3f, 1.3f}, i % 2 == 0 ? terracotta : Mix(kTeal, kSand, 0.55f));
+    }
+}
+
 void PaintHelipad(MeshBuilder& b) {
     const Vec3 centre = sites::kHelicopter.position;
     b.Disc(centre + kUp * Coat(3), kUp, 8, kTeal.Shaded(0.75f), 24);
@@ -77,7 +88,8 @@ void BuildPlaza(Site& site, const Plot& plot) {
     static constexpr Vec3 kFountain{42, 0, -139};
     Scenery& scenery = site.scenery;
     scenery.Lay(Over(plot, 0, 0.1f), [=](MeshBuilder& b, Detail detail) {
-        Pave(b, detail, plot, kFlagstones, 2.5f);
+        Pave(b, detail, plot, kFlagstones, 2);
+        PaintPromenade(b, plot);
         PaintCarPark(b);
         PaintHelipad(b);
         Arc(b, kFountain + kUp * Coat(2), {4, 6}, Mix(kBrick, kSand, 0.45f));

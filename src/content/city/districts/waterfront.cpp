@@ -86,6 +86,42 @@ void MoorFreighter(Scenery& scenery, const Pose& pose) {
     }
 }
 
+void RaiseIsland(Scenery& scenery, const Vec3& centre, const Vec3& size) {
+    scenery.Lay(Standing(size * 1.5f + kUp * 20.0f, centre - kUp * 4.0f), [=](MeshBuilder& b, Detail) {
+        const auto ring = [&](float radius, float height) {
+            std::vector<Vec3> points;
+            for (int i = 0; i < 11; ++i) {
+                const Vec3 out = Yaw(360.0f / 11 * static_cast<float>(i)) * kForward * radius;
+                const float rough = 0.6f + 0.8f * PerlinNoise(centre.x + out.x * 5.3f, out.z * 5.3f);
+                points.push_back(centre + (out + kUp * height) * size * rough - kUp * 3.0f);
+            }
+            return points;
+        };
+        b.Loft({ring(0.5f, 0), ring(0.44f, 0.1f)}, kSand, false);
+        b.Loft({ring(0.44f, 0.1f), ring(0.27f, 0.45f), ring(0.12f, 0.85f), ring(0, 1)}, Mix(kLeaf, kGrass, 0.4f), false);
+        for (const Vec3& foot : ring(0.27f, 0.45f)) ModelTree(b, Detail::Far, foot - kUp, Tree::Pine, 1.6f);
+    });
+}
+
+void AnchorYacht(Scenery& scenery, const Spot& spot, Color jib) {
+    scenery.Place(spot.ToPose(), Standing({4, 15, 12}), [=](MeshBuilder& b, Detail) {
+        b.LoftZ({{{0, 0.5f, -5}, {2.4f, 1}}, {{0, 0.5f, 0}, {3.2f, 1.4f}}, {{0, 1, 5.5f}, {0.2f, 0.6f}}}, kCream, 6, 0.5f);
+        b.Extrude({{0.4f, 2}, {-4.6f, 2.2f}, {0.4f, 14}}, 0, 0.1f, kWhite);
+        b.Extrude({{0.8f, 1.8f}, {5.2f, 1.6f}, {0.7f, 12}}, 0, 0.1f, jib);
+    });
+}
+
+void FillTheBay(Scenery& scenery) {
+    RaiseIsland(scenery, {-260, 0, -790}, {330, 62, 170});
+    RaiseIsland(scenery, {190, 0, -680}, {170, 34, 110});
+    RaiseIsland(scenery, {430, 0, -900}, {380, 85, 200});
+    AnchorYacht(scenery, {{135, kWaterLevel, -310}, 70}, kCoral);
+    AnchorYacht(scenery, {{210, kWaterLevel, -365}, 100}, kYellow);
+    AnchorYacht(scenery, {{330, kWaterLevel, -335}, 55}, kTeal);
+    AnchorYacht(scenery, {{-25, kWaterLevel, -450}, 250}, kRed);
+    AnchorYacht(scenery, {{55, kWaterLevel, -490}, 285}, kBlue);
+}
+
 void PaveQuays(Scenery& scenery) {
     const Plot quay{kLand.minX, kCoast, kLand.maxX, kCity.Bounds().minZ - StreetPlan::kPavementWidth};
     const auto pave = [&](const Plot& plot, Color color) {
@@ -108,6 +144,7 @@ void BuildWaterfront(Site& site) {
     const Plot& in = kHarbourBasin;
     const Plot& out = kHarbour;
     PaveQuays(scenery);
+    FillTheBay(scenery);
     scenery.LayWater({-kSeaReach, -kSeaReach, out.minX, kCoast}, kWaterLevel, kSeaColor);
     scenery.LayWater({out.minX, -kSeaReach, out.maxX, out.minZ}, kWaterLevel, kSeaColor);
     scenery.LayWater({out.maxX, -kSeaReach, kSeaReach, kCoast}, kWaterLevel, kSeaColor);

@@ -1,0 +1,120 @@
+#include "engine/render/atmosphere.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_effect.h"
+#include "engine/scene/template.h"
+#include "support/test_engine.h"
+
+namespace halvex {
+namespace {
+
+constexpr Color kGrey{0.5f, 0.5f, 0.5f};
+constexpr Color kRed{0.8f, 0, 0};
+
+/// A grey floor seen from above.
+class Drawing : public testing::Test, public TestEngine {
+protected:
+    Drawing() {
+        LoadScene([this] {
+            MeshBuilder b;
+            b.Tile(kZero, {900, 900}, kGrey);
+            MeshRenderer& floor = AddMesh(SceneObject::Create("Floor"), b.Build());
+            floor.isStatic = true;
+            floor.castsShadow = false;
+            camera = SceneObject::Create("Camera").AddComponent<Camera>();
+            camera->Object().SetPose({kUp * 30.0f, Euler(90, 0, 0)});
+            b.Box(kZero, Vec3(2), kRed);
+            cube = b.Build();
+        });
+    }
+
+    MeshRenderer& AddCube(const Vec3& position, bool isStatic = false) {
+        const Template recipe{"Cube", [&](SceneObject& object) { AddMesh(object, cube).isStatic = isStatic; }};
+        return *Instantiate(recipe, {position}).GetComponent<MeshRenderer>();
+    }
+    glm::ivec3 PixelAt(const Vec3& point) {
+        engine.Draw();
+        const glm::ivec2 place = Vec2(camera->WorldToViewportPoint(point)) * Vec2(1280, 720);
+        std::array<std::uint8_t, 4> pixel{};
+        glReadPixels(place.x, place.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+        EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+        return {pixel[0], pixel[1], pixel[2]};
+    }
+    bool IsRedAt(const Vec3& point) { return PixelAt(point).g < 30; }
+    bool IsShadedBy(const Vec3& caster) {
+        const Vec3 sun = Weather().TowardsSun();
+        return PixelAt(caster - sun * (caster.y / sun.y)).r < 110;
+    }
+
+    Ref<Camera> camera;
+    SharedMesh cube;
+};
+
+TEST_F(Drawing, ShadowsFollowWhatMovesAndWhatIsSwitchedOffAndReachFarAway) {
+    constexpr Vec3 kHere{-8, 5, 0}, kThere{6, 5, 3}, kFixed{0, 5, -9};
+    SceneObject& mover = AddCube(kHere).Object();
+    SceneObject& fixed = AddCube(kFixed, true).Object();
+    EXPECT_TRUE(IsShadedBy(kHere));
+    mover.SetPosition(kThere);
+    EXPECT_FALSE(IsShadedBy(kHere));
+    EXPECT_TRUE(IsShadedBy(kThere));
+    EXPECT_TRUE(IsShadedBy(kFixed));
+
+    camera->Object().SetPose({{-130, 90, 0}, Euler(35, 90, 0)});
+    EXPECT_TRUE(IsShadedBy(kFixed));
+    fixed.SetActive(false);
+    EXPECT_FALSE(IsShadedBy(kFixed));
+}
+
+TEST_F(Drawing, EachInstanceBoneAndLevelOfDetailIsDrawnInItsPlace) {
+    const auto place = [](int i) { return Vec3(static_cast<float>(i % 10 * 4 - 20), 1, static_cast<float>(i / 10 * 4)); };
+    for (int i = 0; i < 30; ++i) AddCube(place(i));
+    for (const int i : {0, 13, 29}) EXPECT_TRUE(IsRedAt(place(i))) << i;
+
+    struct Shifter : Component, PoseProvider {
+        void WriteBonePoses(std::span<Pose> bones) override { bones[kMaxBones - 1].position = kRight * 9.0f; }
+    };
+    MeshRenderer& jointed = AddCube({0, 1, -8});
+    MeshBuilder b;
+    b.Bone(kMaxBones - 1).Add(*cube);
+    jointed.parts[0].mesh = b.Build();
+    jointed.poseProvider = jointed.Object().AddComponent<Shifter>();
+    EXPECT_TRUE(IsRedAt({9, 1, -8}));
+    jointed.farMesh = cube;
+    jointed.farDistance = 10;
+    EXPECT_FALSE(IsRedAt({9, 1, -8}));
+    EXPECT_TRUE(IsRedAt({0, 1, -8}));
+    jointed.drawDistance = 20;
+    EXPECT_FALSE(IsRedAt({0, 1, -8}));
+}
+
+TEST_F(Drawing, MaterialsAndParticlesChangeThePicture) {
+    Material& material = AddCube(kUp).MaterialAt();
+    material.emission = {0, 0, 1};
+    EXPECT_LT(PixelAt(kUp).b, 30);
+    material.SetKeyword("_EMISSION", true);
+    EXPECT_GT(PixelAt(kUp).b, 220);
+
+    material = {.shading = Shading::Treads};
+    const int bar = PixelAt(kUp).r;
+    material.SetTextureOffset("_MainTex", {0, 0.15f});
+    EXPECT_GT(PixelAt(kUp).r, bar + 60);
+
+    material = {.tint = kWhite.WithAlpha(0.5f), .shading = Shading::Unlit};
+    EXPECT_NEAR(PixelAt(kUp).g, 60, 20);
+
+    const Emitter flash{.shape = ParticleShape::Glow, .burst = 1, .speed{0, 0}, .size{4, 4}, .offset = kUp * 5.0f};
+    SceneObject::Create("Flash").AddComponent<ParticleEffect>(std::vector{flash}).Burst();
+    EXPECT_GT(PixelAt(kUp).g, 220);
+}
+
+TEST_F(Drawing, AScreenshotIsWrittenOrItsFailureIsTold) {
+    engine.SaveScreenshot(folder.path / "shot.png");
+    EXPECT_GT(std::filesystem::file_size(folder.path / "shot.png"), 1000u);
+    EXPECT_THROW(engine.SaveScreenshot(folder.path / "missing" / "shot.png"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace halvex
