@@ -45,7 +45,10 @@ void AddGround(SceneObject& city) {
     TriangleList ground;
     const auto add = [&](const Plot& plot, float y) {
         const int first = static_cast<int>(ground.points.size());
-        ground.points.insert(ground.points.end(), {{plot.minX, y, plot.minZ}, {plot.minX, y, plot.maxZ}, {plot.maxX, y, plot.maxZ}, {plot.maxX, y, plot.minZ}});
+        ground.points.insert(ground.points.end(), {{plot.minX, y, plot.minZ},
+                                                   {plot.minX, y, plot.maxZ},
+                                                   {plot.maxX, y, plot.maxZ},
+                                                   {plot.maxX, y, plot.minZ}});
         for (const int corner : {0, 1, 2, 0, 2, 3}) ground.indices.push_back(first + corner);
     };
     add(kLand, 0);
@@ -62,14 +65,17 @@ void Enclose(Scenery& scenery) {
     constexpr float kThick = 40;
     const Plot inner{kLand.minX, kHarbour.minZ, kLand.maxX, kLand.maxZ};
     const Plot outer = inner.Inset(-kThick);
-    for (const Plot& wall : {Plot{outer.minX, outer.minZ, inner.minX, outer.maxZ}, Plot{inner.maxX, outer.minZ, outer.maxX, outer.maxZ},
-                             Plot{outer.minX, inner.maxZ, outer.maxX, outer.maxZ}, Plot{outer.minX, outer.minZ, outer.maxX, inner.minZ},
-                             Plot{outer.minX, outer.minZ, kHarbour.minX, kLand.minZ}, Plot{kHarbour.maxX, outer.minZ, outer.maxX, kLand.minZ}}) {
+    for (const Plot& wall :
+         {Plot{outer.minX, outer.minZ, inner.minX, outer.maxZ}, Plot{inner.maxX, outer.minZ, outer.maxX, outer.maxZ},
+          Plot{outer.minX, inner.maxZ, outer.maxX, outer.maxZ}, Plot{outer.minX, outer.minZ, outer.maxX, inner.minZ},
+          Plot{outer.minX, outer.minZ, kHarbour.minX, kLand.minZ},
+          Plot{kHarbour.maxX, outer.minZ, outer.maxX, kLand.minZ}}) {
         scenery.Solid({}, Over(wall, kHarbourFloor, kCeiling), layers::kBoundary);
     }
     scenery.Solid({}, Over(outer, kCeiling, kCeiling + kThick), layers::kBoundary);
 }
 
+/// Places that are found on foot: a vehicle does not set them off.
 void AddEventTriggers(SceneObject& city) {
     constexpr struct {
         const char* event;
@@ -77,8 +83,7 @@ void AddEventTriggers(SceneObject& city) {
     } kPlaces[]{
         {"park_entered", kCity.Block(4, 2).Inset(StreetPlan::kPavementWidth)},
         {"harbour_entered", {kHarbour.minX, kHarbour.minZ, kHarbour.maxX, kHarbour.maxZ + 14}},
-        {"ramp_course_started", {288, -162, 312, -158}},
-        {"ramp_course_finished", {368, -168, 392, -164}},
+        {"clock_square_entered", Plot{kClockTower.x, kClockTower.z, kClockTower.x, kClockTower.z}.Inset(-18)},
     };
     for (const auto& place : kPlaces) {
         const Bounds box = Over(place.plot, 0, 12);

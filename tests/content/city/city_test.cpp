@@ -2,10 +2,10 @@
 
 #include "content/city/sites.h"
 #include "content/layers.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/input/input.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/test_game.h"
 
@@ -23,7 +23,8 @@ protected:
     /// Up to that height above the way.
     static void ExpectClear(const Vec3& from, const Vec3& to, float width, float height) {
         const Pose middle{(from + to) / 2.0f + kUp * (height / 2 + 0.05f), LookRotation(to - from)};
-        for (const Ref<Collider>& found : Physics::OverlapBox(middle, Vec3(width, height, Distance(from, to)) / 2.0f, {kObstacles})) {
+        for (const Ref<Collider>& found :
+             Physics::OverlapBox(middle, Vec3(width, height, Distance(from, to)) / 2.0f, {kObstacles})) {
             const Vec3 at = found->Object().Position();
             ADD_FAILURE() << found->Object().name << " is in the way at " << at.x << ", " << at.z;
         }
@@ -36,7 +37,8 @@ TEST_F(City, LanesWalkwaysCrossingsAndTheWayOutOfTheCarParkAreClear) {
             for (int side = 0; side < 4; ++side) {
                 // Across the street that runs along this side, and along it from junction to junction.
                 const auto at = [&](float across, float along) {
-                    return kCity.Block(column, row).Centre() + Yaw(90 * static_cast<float>(side)) * Vec3(along - 40, 0, across - 40);
+                    return kCity.Block(column, row).Centre() +
+                           Yaw(90 * static_cast<float>(side)) * Vec3(along - 40, 0, across - 40);
                 };
                 ExpectClear(at(0, 0), at(0, 80), 2 * StreetPlan::kRoadHalfWidth - 0.2f, 4);
                 ExpectClear(at(StreetPlan::kWalkLine, 7), at(StreetPlan::kWalkLine, 73), StreetPlan::kWalkWidth, 2);
@@ -46,12 +48,15 @@ TEST_F(City, LanesWalkwaysCrossingsAndTheWayOutOfTheCarParkAreClear) {
             }
         }
     }
-    for (const Spot& spot : {kCar, kSportsCar, kBike, kTank}) ExpectClear(spot.position - kForward * 4.0f, {spot.position.x, 0, -80}, 4, 3);
+    for (const Spot& spot : {kCar, kSportsCar, kBike, kTank})
+        ExpectClear(spot.position - kForward * 4.0f, {spot.position.x, 0, -80}, 4, 3);
     ExpectClear(kHelicopter.position - kForward * 7.0f, kHelicopter.position + kForward * 7.0f, 14, 100);
 }
 
 TEST_F(City, WhereverOneCanGetThereIsGroundBelowAndALidAbove) {
-    const auto boundary = [](const Vec3& from, const Vec3& way) { return Physics::Raycast(from, way, 1500, {{layers::kBoundary}}); };
+    const auto boundary = [](const Vec3& from, const Vec3& way) {
+        return Physics::Raycast(from, way, 1500, {{layers::kBoundary}});
+    };
     for (const Vec3& start : {Vec3(0, 150, 0), kHarbourBasin.Centre() + kUp * 5.0f, Vec3(330, 1, -240)}) {
         for (int yaw = 0; yaw < 360; ++yaw) {
             const Vec3 way = Yaw(static_cast<float>(yaw) + 0.3f) * kForward;
@@ -64,7 +69,8 @@ TEST_F(City, WhereverOneCanGetThereIsGroundBelowAndALidAbove) {
             EXPECT_TRUE(boundary(edge, kUp));
         }
     }
-    EXPECT_NEAR(Physics::Raycast(kHarbourBasin.Centre(), -kUp, 20, {{layers::kGround}}).value().point.y, kHarbourFloor, 0.01f);
+    EXPECT_NEAR(Physics::Raycast(kHarbourBasin.Centre(), -kUp, 20, {{layers::kGround}}).value().point.y, kHarbourFloor,
+                0.01f);
 }
 
 // Bounds are given by hand, ahead of the modelling; a model that outgrows them would vanish at the edge of the view.
@@ -74,10 +80,12 @@ TEST_F(City, EveryModelKeepsWithinItsBounds) {
             if (!mesh) continue;
             Vertex worst{mesh->GetBounds().Centre()};
             for (const Vertex& vertex : mesh->Vertices()) {
-                if (mesh->GetBounds().DistanceTo(vertex.position) > mesh->GetBounds().DistanceTo(worst.position)) worst = vertex;
+                if (mesh->GetBounds().DistanceTo(vertex.position) > mesh->GetBounds().DistanceTo(worst.position))
+                    worst = vertex;
             }
             EXPECT_LT(mesh->GetBounds().DistanceTo(worst.position), 0.25f)
-                << renderer->Object().name << " at " << worst.position.x << ", " << worst.position.y << ", " << worst.position.z;
+                << renderer->Object().name << " at " << worst.position.x << ", " << worst.position.y << ", "
+                << worst.position.z;
         }
     }
 }
@@ -92,6 +100,13 @@ TEST_F(City, ACarSendsLoosePropsFlyingAndGoesOn) {
     EXPECT_GT(Distance(cone->Position(), {16.2f, 0, -104}), 1);
     Play("keyup W\nwait 5.5");
     EXPECT_FALSE(cone);
+}
+
+TEST_F(City, WalkingIntoAPlaceSendsItsEvent) {
+    Play("wait 3\ngoto 120 0 -73\nwait 1");
+    EXPECT_FALSE(trace.Saw("event *_entered"));
+    Input::HoldAxis("Vertical", 1);
+    EXPECT_TRUE(RunUntil([&] { return trace.Saw("event park_entered"); }, 5));
 }
 
 TEST(CityBoards, ARemoteSwitchTakesDownItsBoardAlone) {
@@ -121,16 +136,17 @@ TEST_P(RampCourse, CanBeDrivenFromStartToFinishWithEveryJumpLanded) {
 
     int flights = 0;
     int framesInTheAir = 0;
-    const bool finished = game.RunUntil([&] {
-        const Vec3 at = car.Position();
-        const float wanted = at.z > 115 && at.x < 370 ? std::min(GetParam(), 24.0f) : GetParam();
-        Input::HoldAxis("Horizontal", Clamp(SignedAngle(Flat(car.Forward()), Flat(aim(at) - at)) / 20, -1, 1));
-        Input::HoldAxis("Vertical", Clamp(wanted - Length(body->Velocity()), -1, 1));
-        framesInTheAir = Physics::Raycast(at + kUp, -kUp, 2, {layers::kScenery}) ? 0 : framesInTheAir + 1;
-        flights += framesInTheAir == 45;
-        if (getenv("TR") && Time::Frame() % 30 == 0) printf("%.0f %.1f %.0f v %.0f air %d up %.2f\n", at.x, at.y, at.z, Length(body->Velocity()), framesInTheAir, car.Up().y);
-        return game.trace.lines.back() == "event ramp_course_finished" || car.Up().y < 0.2f;
-    }, 70);
+    const bool finished = game.RunUntil(
+        [&] {
+            const Vec3 at = car.Position();
+            const float wanted = at.z > 115 && at.x < 370 ? std::min(GetParam(), 24.0f) : GetParam();
+            Input::HoldAxis("Horizontal", Clamp(SignedAngle(Flat(car.Forward()), Flat(aim(at) - at)) / 20, -1, 1));
+            Input::HoldAxis("Vertical", Clamp(wanted - Length(body->Velocity()), -1, 1));
+            framesInTheAir = Physics::Raycast(at + kUp, -kUp, 2, {layers::kScenery}) ? 0 : framesInTheAir + 1;
+            flights += framesInTheAir == 45;
+            return (at.x > 370 && at.z < -166) || car.Up().y < 0.2f;
+        },
+        70);
     EXPECT_TRUE(finished);
     EXPECT_GT(car.Up().y, 0.8f) << "at " << car.Position().x << ", " << car.Position().z;
     EXPECT_GE(flights, 3);
