@@ -36,6 +36,8 @@ Ref<Rigidbody> Collider::AttachedBody() const {
 }
 
 Bounds Collider::WorldBounds() const {
+    // A mesh has too many points to measure at every call.
+    if (std::holds_alternative<MeshShape>(shape) && proxy >= 0 && !moved) return ColliderSet::Get()[proxy].box;
     return Volume::Of(*this).WorldBounds();
 }
 

@@ -29,9 +29,7 @@ std::vector<Ref<Collider>> Overlapping(const Volume& volume, const QueryFilter& 
     std::vector<const Proxy*> found;
     colliders.Search(probe.box, filter.layers, [&](int id) {
         const Proxy& proxy = colliders[id];
-        if (Overlap(probe.box, proxy.box) && Admits(filter, proxy) && NarrowPhase::Get().FindTouch(probe, proxy)) {
-            found.push_back(&proxy);
-        }
+        if (Admits(filter, proxy) && NarrowPhase::Get().Intersect(probe, proxy)) found.push_back(&proxy);
     });
     std::ranges::sort(found, {}, &Proxy::serial);
 

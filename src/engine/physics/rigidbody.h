@@ -41,6 +41,8 @@ public:
     float drag = 0;             ///< Each step divides the velocity by 1 + drag * dt.
     float angularDrag = 0.05f;  ///< The same for the angular velocity.
     Vec3 centreOfMass = kZero;  ///< Metres from the object's origin, along its axes.
+    /// Metres. It resists turning at least as if its mass lay so far from the axis, or thin limbs would shake.
+    float leastGyration = 0.14f;
     Locks locks = Locks::None;
     bool useGravity = true;
     bool continuous = false;  ///< Sweeps ahead, so that it cannot pass through thin things at speed.

@@ -13,15 +13,30 @@ constexpr float kHeightRate = 9;     ///< Per second, as are the next two.
 constexpr float kRushRate = 2.5f;
 constexpr float kBackOutRate = 3;
 constexpr float kMostHeightLag = 0.9f;  ///< Metres.
+constexpr float kWidestPost = 1.3f;     ///< Metres.
+
+/// How much of the arm is free of walls. Posts and trunks flit past too quickly to be worth ducking for.
+float ClearShare(const Vec3& focus, const Vec3& arm, const QueryFilter& filter) {
+    const float length = Length(arm);
+    for (float passed = 0; passed < length;) {
+        const Vec3 from = focus + arm * (passed / length);
+        const std::optional<RayHit> hit = Physics::SphereCast(from, kClearance, arm, length - passed, filter);
+        if (!hit) break;
+        const Vec3 size = hit->collider->WorldBounds().Size();
+        if (std::max(size.x, size.z) > kWidestPost) return (passed + hit->distance) / length;
+        passed += hit->distance + kClearance / 4;
+    }
+    return 1;
+}
 
 }  // namespace
 
-// Halfway between the nose and the way that it is going, so that a drift is seen from the side.
+// Between the nose and the way that it is going, so that a drift is seen from the side.
 float ChaseCamera::WantedYaw(const Vec3& velocity) const {
     if (const auto heading = target->GetComponent<CameraHeading>()) return YawOf(heading->part->Forward());
     const Vec3 nose = Flat(target->Forward());
     if (Length(nose) < 0.3f) return yaw;
-    const float ahead = InverseLerp(3, 12, glm::dot(velocity, Normalized(nose)));
+    const float ahead = 0.6f * InverseLerp(3, 12, glm::dot(velocity, Normalized(nose)));
     return YawOf(Normalized(nose) + Normalized(Flat(velocity)) * ahead);
 }
 
@@ -41,9 +56,7 @@ void ChaseCamera::OnLateUpdate() {
 
     // It ducks in front of a wall at once, and backs out at leisure.
     const Vec3 arm = Yaw(yaw) * Vec3{offset.x, offset.y, -offset.z};
-    const std::optional<RayHit> wall =
-        Physics::SphereCast(focus, kClearance, arm, Length(arm), {.layers = obstacles, .ignore = target.Get()});
-    const float clear = wall ? wall->distance / Length(arm) : 1;
+    const float clear = ClearShare(focus, arm, {.layers = obstacles, .ignore = target.Get()});
     reach = std::min(clear, Lerp(reach, clear, ease(kBackOutRate)));
 
     const float lookDown = std::atan2(offset.y, offset.z) * kRadToDeg + pitch;

@@ -30,7 +30,14 @@ constexpr float kCatchRate = 5;
 
 constexpr float kAirYawRate = 0.7f;  ///< Radians a second.
 constexpr float kStrandedSeconds = 1.2f;
-constexpr float kHopSpeed = 4.5f;  ///< Metres a second.
+constexpr float kShuffleSpeed = 7;  ///< Metres a second.
+constexpr float kHopSpeed = 4.5f;   ///< Metres a second.
+
+// The most that a crash may do to it.
+constexpr float kSteadySeconds = 0.15f;
+constexpr float kCrashTumble = 0.8f;  ///< Radians a second, as is the next.
+constexpr float kCrashSpin = 4;
+constexpr float kCrashLeap = 2.5f;  ///< Metres a second.
 
 /// Pulls an angle to zero.
 struct Spring {
@@ -42,6 +49,7 @@ struct Spring {
 
 constexpr Spring kAirLevelling{20, 7};
 constexpr Spring kAntiRoll{15, 3};
+constexpr Spring kAntiWheelie{60, 12};
 constexpr Spring kBalance{220, 24};
 
 /// The axis and the radians of the shortest turn between two directions.
@@ -71,6 +79,7 @@ void WheeledVehicle::OnStart() {
     // Where every spring bears the same, and too low for the brakes to tip it over its nose.
     body->centreOfMass = sum / static_cast<float>(wheels.size());
     body->centreOfMass.y = std::min(body->centreOfMass.y + 0.1f, 0.16f * wheelbase);
+    body->leastGyration = 1;
     body->angularDrag = 0.4f;
     for (const Ref<Collider>& collider : Object().GetComponentsInChildren<Collider>()) {
         if (collider->AttachedBody() == body) collider->friction = kBodyFriction;
@@ -92,6 +101,7 @@ void WheeledVehicle::Drive(const DriverInput& input, bool driven) {
 
     body->WakeUp();
     Steer(input);
+    RideOutCrash();
     StayUpright();
     RecoverIfStranded(input);
 }
@@ -145,7 +155,9 @@ float WheeledVehicle::TurnWheels() {
         wheel.steer = front ? angle * kRadToDeg : 0;
         wheel.grip = Lerp(kTyreGrip, kDriftGrip, drift);
     }
-    return speed * std::tan(angle) / wheelbase * (1 + 1.2f * drift);
+    // Held up with the pedal down, it still swings round, and so works its way off a wall or from between two posts.
+    const float pace = std::abs(speed) < kCrawl ? speed + throttle * kShuffleSpeed : speed;
+    return pace * std::tan(angle) / wheelbase * (1 + 1.2f * drift);
 }
 
 // Turns the body as the driver asks and its path after it, so that it neither ploughs on nor spins.
@@ -163,6 +175,22 @@ void WheeledVehicle::HoldCourse(float yawRate, float slip) {
     const float pull = Clamp(slip * kSlipAid, -handling.cornering, handling.cornering) * (1 - 0.45f * drift);
     const float refund = std::abs(pull * slipAngle) * drift * std::max(throttle, 0.0f) * 0.6f;
     body->AddForce(Object().Forward() * refund - Object().Right() * pull, ForceMode::Acceleration);
+}
+
+void WheeledVehicle::OnCollisionEnter(const Collision& collision) {
+    const bool firm = !collision.body || collision.body->IsKinematic() || collision.body->mass > body->mass / 4;
+    if (firm && std::abs(collision.normal.y) < 0.75f) steadying = kSteadySeconds;
+    SoundCrash(collision);
+}
+
+// A blow above the low centre of mass would throw it end over end.
+void WheeledVehicle::RideOutCrash() {
+    if (steadying <= 0) return;
+    steadying -= kStep;
+    const Vec3 spin = body->AngularVelocity();
+    const Vec3 velocity = body->Velocity();
+    body->SetAngularVelocity(ClampLength(Flat(spin), kCrashTumble) + kUp * Clamp(spin.y, -kCrashSpin, kCrashSpin));
+    body->SetVelocity({velocity.x, std::min(velocity.y, kCrashLeap), velocity.z});
 }
 
 void WheeledVehicle::StayUpright() {
@@ -183,6 +211,10 @@ void WheeledVehicle::StayUpright() {
         const Vec3 error = TurnBetween(up, singleTrack ? kUp : Normalized(ground), forward);
         const Vec3 pull = (singleTrack ? kBalance : kAntiRoll).Pull(error, spin);
         torque += forward * glm::dot(pull, forward);
+    }
+    if (Normalized(ground).y >= 0.5f && chassis->GroundedCount() < std::ssize(wheels)) {
+        const Vec3 right = Object().Right();
+        torque += right * glm::dot(kAntiWheelie.Pull(TurnBetween(up, Normalized(ground), forward), spin), right);
     }
     body->AddTorque(torque, ForceMode::Acceleration);
 }

@@ -65,11 +65,13 @@ private:
     /// Sets the wheels' angles, and gives the radians a second that they ask for.
     float TurnWheels();
     void HoldCourse(float yawRate, float slip);
+    void RideOutCrash();
     void StayUpright();
     void RecoverIfStranded(const DriverInput& input);
     void TurnWheelModels();
     void SoundEngine(bool running);
     void ShowSkid();
+    void SoundCrash(const Collision& collision);
 
     Ref<Rigidbody> body;
     Ref<Wheels> chassis;
@@ -79,10 +81,11 @@ private:
     float throttle = 0;
     float brakeInput = 0;
     float steering = 0;
-    float drift = 0;     ///< From 0 to 1: how far the handbrake has let the tail go.
-    float stranded = 0;  ///< Seconds for which it has lain off its wheels.
-    float rolled = 0;    ///< Metres that the wheels have turned.
-    float revs = 0;      ///< From 0, idling, to 1.
+    float drift = 0;      ///< From 0 to 1: how far the handbrake has let the tail go.
+    float stranded = 0;   ///< Seconds for which it has lain off its wheels.
+    float steadying = 0;  ///< Seconds for which it is still held down after a crash.
+    float rolled = 0;     ///< Metres that the wheels have turned.
+    float revs = 0;       ///< From 0, idling, to 1.
     double lastCrash = -1;
     bool skidding = false;
     bool singleTrack = false;

@@ -57,7 +57,7 @@ void WheeledVehicle::ShowSkid() {
     if (tyreSmoke) skidding ? tyreSmoke->Play() : tyreSmoke->Pause();
 }
 
-void WheeledVehicle::OnCollisionEnter(const Collision& collision) {
+void WheeledVehicle::SoundCrash(const Collision& collision) {
     const float closing = glm::dot(collision.relativeVelocity, collision.normal);
     if (!crashClip || closing < kQuietestCrash || Time::Now() < lastCrash + 0.3) return;
     lastCrash = Time::Now();

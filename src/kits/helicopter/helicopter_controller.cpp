@@ -56,7 +56,7 @@ void HelicopterController::Fly(const DriverInput& input) {
     const Vec3 heading = Normalized(Flat(Object().Forward()));
     const Vec3 wanted = heading * (input.drive * topSpeed * (input.drive < 0 ? kBackwardShare : 1) * freedom);
     const Vec3 sideways = Flat(velocity) - heading * glm::dot(velocity, heading);
-    const Vec3 pull = ClampLength((wanted - Flat(velocity)) * 0.9f, kMostPull) - sideways;
+    const Vec3 pull = ClampLength((wanted - Flat(velocity)) * 0.9f, kMostPull) - sideways * 1.8f;
     body->AddForce(pull + kUp * (rise - velocity.y) * 4.0f - Physics::kGravity, ForceMode::Acceleration);
 
     turning = MoveTowards(turning, input.steer, 4 * kStep);
@@ -108,7 +108,7 @@ void HelicopterController::OnUpdate() {
 HelicopterCamera::HelicopterCamera() {
     offset = {0, 3.2f, 11};
     focusHeight = 3;
-    swingRate = 3;
+    swingRate = 4.5f;
     speedWidening = 8;
 }
 

@@ -94,13 +94,17 @@ TEST_F(Bodies, ABodyStandsOnTheCollidersBelowItAsTheyComeMoveAndGo) {
     EXPECT_NEAR(body.Position().y, 0.5f, 0.03f);
 }
 
-TEST_F(Bodies, AContinuousBodyDoesNotPassThroughTheGround) {
+TEST_F(Bodies, NothingPassesThroughTheGroundAndAContinuousBodyThroughNoWall) {
     AddFlatGround();
+    AddSolid("Fence", BoxShape{{0.1f, 9, 9}}, {{20.9f, 0, 0}});
     Rigidbody& pebble = AddBody("Pebble", SphereShape{0.1f}, {{3, 20.7f, 7}});
-    pebble.continuous = true;
     pebble.SetVelocity({0, -100, 0});
+    Rigidbody& shot = AddBody("Shot", SphereShape{0.1f}, {kUp * 2.0f});
+    shot.continuous = true;
+    shot.SetVelocity({100, 0, 0});
     Run(2);
     EXPECT_NEAR(pebble.Position().y, 0.1f, 0.03f);
+    EXPECT_LT(shot.Position().x, 20.9f);
 }
 
 struct Watcher : Component {

@@ -64,6 +64,25 @@ TEST_P(Driving, ItLandsAJumpEvenFromTheRampsEdge) {
     }
 }
 
+TEST_P(Driving, ACrashAtFullSpeedLeavesItOnItsWheels) {
+    for (const auto& [height, yaw] : {std::pair{9.0f, 0.0f}, std::pair{9.0f, 50.0f}, std::pair{0.6f, 20.0f}}) {
+        ground.LoadScene([] { AddFlatGround(); });
+        const WheeledVehicle& vehicle = Driven();
+        AddSolid("Wall", BoxShape{{300, 2 * height, 2}}, {{0, 0, 100}, Yaw(yaw)});
+        ground.Hold(1);
+        EXPECT_FALSE(ground.RunUntil([&] { return vehicle.Object().Up().y < 0.7f; }, 10)) << height << " " << yaw;
+    }
+}
+
+TEST_P(Driving, SteeringWorksItOffAWall) {
+    const WheeledVehicle& vehicle = Driven();
+    AddSolid("Wall", BoxShape{{90, 9, 2}}, {{0, 0, 6}});
+    ground.Hold(1);
+    ground.Run(3);
+    ground.Hold(1, 1);
+    EXPECT_TRUE(ground.RunUntil([&] { return vehicle.Speed() > 4; }, 4));
+}
+
 TEST_P(Driving, OnItsRoofOrItsBellyItFreesItself) {
     const WheeledVehicle& overturned = Driven({{20, 2, 0}, Euler(0, 0, 180)});
     EXPECT_TRUE(ground.RunUntil([&] { return IsOnItsWheels(overturned); }, 4));
@@ -129,9 +148,10 @@ TEST(Motorbike, LeansIntoTheBend) {
     EXPECT_GT(glm::dot(bike->frame->Up(), bike->Object().Right()), 0.4f);
 }
 
-TEST(ChaseCamera, CutsToItsPlaceAndStaysOnTheNearSideOfAWall) {
+TEST(ChaseCamera, CutsToItsPlacePastAPostAndStaysOnTheNearSideOfAWall) {
     ProvingGround ground;
     SceneObject& object = SceneObject::Create("Camera");
+    AddSolid("Lamp", CapsuleShape{0.15f, 9}, {{47.4f, 0, 0}});
     auto& camera = object.AddComponent<CarCamera>();
     camera.obstacles = kAllLayers;
     camera.target = ground.Add(Machine::Car, {{50, 0, 0}, Yaw(90)}).Object();

@@ -53,6 +53,7 @@ void ColliderSet::Synchronise() {
         Proxy& proxy = proxies[id];
         if (proxy.state == Proxy::State::Gone) continue;
         proxy.collider->moved = false;
+        proxy.movedIn = round;
         proxy.IsPlaced() ? Follow(id) : Place(id);
     }
     moved.clear();

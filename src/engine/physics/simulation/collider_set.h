@@ -20,6 +20,7 @@ struct Proxy {
     bool walker = false;     ///< A solid of a body that keeps its height and rotation.
     bool relocated = false;  ///< `fat` has changed since the pairs were found.
     int layer = 0;
+    std::uint32_t movedIn = 0;     ///< The round in which it last moved.
     Collider* collider = nullptr;  ///< Once gone, readable until the other sides have had their exits.
     Rigidbody* body = nullptr;
     Volume volume;
@@ -73,7 +74,8 @@ public:
         });
     }
 
-    // For the contacts, which empty both.
+    // For the contacts, which empty both lists and begin a new round at each step.
+    std::uint32_t round = 0;
     std::vector<int> relocated;
     std::vector<int> gone;
     /// Lets the place of a proxy that is gone, and in no pair, be used again.

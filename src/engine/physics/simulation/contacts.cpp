@@ -81,6 +81,7 @@ void Contacts::Update(std::vector<Impact>& impacts) {
     // Everything is measured before any handler runs, so that none sees a contact that another has caused.
     reports.clear();
     for (Pair& pair : pairs) Examine(pair, impacts);
+    ++colliders.round;
     for (Pair* pair : reports) Report(*pair);
     for (const Impact& impact : impacts) {
         TellCollision(impact.first, impact.second, impact, 1);
@@ -122,24 +123,33 @@ void Contacts::FindNewPairs() {
 }
 
 void Contacts::Examine(Pair& pair, std::vector<Impact>& impacts) {
+    ColliderSet& colliders = ColliderSet::Get();
+    const Proxy& first = colliders[pair.first];
+    const Proxy& second = colliders[pair.second];
+    pair.over = !first.IsPlaced() || !second.IsPlaced() || !Overlap(first.fat, second.fat);
+    const bool stirred = first.movedIn == colliders.round || second.movedIn == colliders.round;
+    if (pair.solid) {
+        if (!pair.over && stirred) Collide(pair, impacts);
+        return;
+    }
+    if (pair.over || stirred) pair.touching = !pair.over && NarrowPhase::Get().Intersect(first, second);
+    if (pair.touching || pair.firstTold || pair.secondTold) reports.push_back(&pair);
+}
+
+void Contacts::Collide(Pair& pair, std::vector<Impact>& impacts) {
     const Proxy& first = ColliderSet::Get()[pair.first];
     const Proxy& second = ColliderSet::Get()[pair.second];
-    const float gap = pair.solid && pair.touching ? kPartingGap : 0;
-    pair.over = !first.IsPlaced() || !second.IsPlaced() || !Overlap(first.fat, second.fat);
+    const float gap = pair.touching ? kPartingGap : 0;
     std::optional<Touch> touch;
-    if (!pair.over && Overlap(Swept(first.box, gap), second.box))
-        touch = NarrowPhase::Get().FindTouch(first, second, gap);
-
+    if (Overlap(Swept(first.box, gap), second.box)) touch = NarrowPhase::Get().FindTouch(first, second, gap);
     const bool wasTouching = std::exchange(pair.touching, touch.has_value());
-    if (!pair.solid) {
-        if (touch || pair.firstTold || pair.secondTold) reports.push_back(&pair);
-    } else if (touch) {
-        if (!wasTouching) {
-            const Vec3 closing = VelocityOf(second, touch->point) - VelocityOf(first, touch->point);
-            impacts.push_back({pair.first, pair.second, *touch, closing});
-        }
-        if (touch->depth > 0) PushApart(first, second, *touch);
+    if (!touch) return;
+
+    if (!wasTouching) {
+        const Vec3 closing = VelocityOf(second, touch->point) - VelocityOf(first, touch->point);
+        impacts.push_back({pair.first, pair.second, *touch, closing});
     }
+    if (touch->depth > 0) PushApart(first, second, *touch);
 }
 
 void Contacts::Report(Pair& pair) {

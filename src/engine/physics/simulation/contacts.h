@@ -36,7 +36,8 @@ private:
 
     void FindNewPairs();
     void Examine(Pair& pair, std::vector<Impact>& impacts);
-    void Report(Pair& pair);
+    static void Collide(Pair& pair, std::vector<Impact>& impacts);
+    static void Report(Pair& pair);
 
     std::vector<Pair> pairs;  ///< One for each two whose fat boxes overlap, oldest first.
     std::vector<Pair*> reports;

@@ -11,8 +11,7 @@ namespace {
 
 constexpr float kStep = Clock::kPhysicsStep;
 constexpr float kLeastMass = 0.001f;
-/// Square metres. Thin limbs with their true inertia would shake their joints.
-constexpr float kLeastInertiaPerKilogram = 0.02f;
+constexpr float kSkin = 0.02f;  ///< Metres that a centre of mass keeps from a mesh.
 constexpr float kRestingSpeed = 0.08f;
 constexpr float kRestingSpin = 0.15f;
 
@@ -72,6 +71,7 @@ void DynamicBody::Rebuild() {
     Dynamics::Get().Withdraw(bullet);
     mass = body.mass;
     centreOfMass = body.centreOfMass;
+    gyration = body.leastGyration;
     locks = body.locks;
 
     compound = std::make_unique<btCompoundShape>(false);
@@ -91,7 +91,7 @@ void DynamicBody::Rebuild() {
     const float kilograms = std::max(mass, kLeastMass);
     btVector3 inertia;
     compound->calculateLocalInertia(kilograms, inertia);
-    inertia.setMax(ToBullet(kOne * kilograms * kLeastInertiaPerKilogram));
+    inertia.setMax(ToBullet(kOne * kilograms * gyration * gyration));
     btVector3 low;
     btVector3 high;
     compound->getAabb(btTransform::getIdentity(), low, high);
@@ -123,7 +123,7 @@ void DynamicBody::TakeChanges() {
     const Rigidbody& body = motion.body;
     const bool teleported = std::exchange(motion.teleported, false);
     if (std::exchange(motion.reshaped, false) || mass != body.mass || centreOfMass != body.centreOfMass ||
-        locks != body.locks) {
+        gyration != body.leastGyration || locks != body.locks) {
         Rebuild();
         motion.woken = true;
     } else {
@@ -154,14 +154,23 @@ void DynamicBody::Accelerate() {
 }
 
 // Bullet's own sweep passes over compound shapes. The body keeps its velocity, for the next step's contact to take.
+// The centre of any body is stopped at a mesh, which has no inside to be pushed out of once a limb is squeezed through.
 void DynamicBody::StopShortOfTunnelling() {
     const Vec3 from = motion.pose.position + motion.pose.rotation * centreOfMass;
     const Vec3 move = FromBullet(bullet.getCenterOfMassPosition()) - from;
-    if (Length(move) < thickness) return;
+    const auto stopAt = [&](float distance) {
+        bullet.getWorldTransform().setOrigin(ToBullet(from + Normalized(move) * distance));
+    };
     const QueryFilter filter{.layers = layersMet, .ignore = &motion.body.Object()};
-    const std::optional<RayHit> hit = Physics::SphereCast(from, thickness * 0.8f, move, Length(move), filter);
-    if (!hit || hit->distance == 0 || !Obstacle::IsOne(ColliderSet::Get()[ColliderSet::IdOf(*hit->collider)])) return;
-    bullet.getWorldTransform().setOrigin(ToBullet(from + Normalized(move) * hit->distance));
+
+    if (motion.body.continuous && Length(move) > thickness) {
+        const std::optional<RayHit> hit = Physics::SphereCast(from, thickness * 0.8f, move, Length(move), filter);
+        if (hit && hit->distance > 0 && Obstacle::IsOne(ColliderSet::Get()[ColliderSet::IdOf(*hit->collider)])) {
+            return stopAt(hit->distance);
+        }
+    }
+    const std::optional<RayHit> hit = Physics::Raycast(from, move, Length(move) + kSkin, filter);
+    if (hit && std::holds_alternative<MeshShape>(hit->collider->shape)) stopAt(hit->distance - kSkin);
 }
 
 void DynamicBody::WriteBack() {
@@ -170,7 +179,7 @@ void DynamicBody::WriteBack() {
     body.angularVelocity = Capped(FromBullet(bullet.getAngularVelocity()), Rigidbody::kMaxAngularSpeed);
     // A sleeper is written only to undo the move of a body above it.
     if (!IsAwake() && IsSame(body.Object().WorldPose(), motion.pose)) return;
-    if (body.continuous) StopShortOfTunnelling();
+    StopShortOfTunnelling();
     const Pose solved = FromBullet(bullet.getWorldTransform());
     const Quat rotation = locks == Locks::Rotation ? motion.pose.rotation : solved.rotation;
     motion.MoveTo({solved.position - rotation * centreOfMass, rotation});

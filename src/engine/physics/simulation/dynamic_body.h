@@ -76,6 +76,7 @@ private:
 
     // The settings that it was built with.
     float mass = 0;
+    float gyration = 0;
     Vec3 centreOfMass = kZero;
     Locks locks = Locks::None;
 };

@@ -64,6 +64,13 @@ Touch TouchOfUpright(const Volume& first, const Volume& second) {
     return touch;
 }
 
+bool HoldsAPointOf(const Volume& outer, const Volume& inner) {
+    if (!outer.IsPrimitive() || (!inner.IsPrimitive() && inner.triangles->indices.empty())) return false;
+    const TriangleList* list = inner.triangles;
+    const Vec3 point = inner.ToWorld(list ? list->points[list->indices.front()] * inner.half : kZero);
+    return outer.ClosestPoint(point) == point;
+}
+
 struct DeepestPoint : btCollisionWorld::ContactResultCallback {
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
@@ -195,6 +202,14 @@ std::optional<Touch> NarrowPhase::FindTouch(const Proxy& first, const Proxy& sec
         tester->world.contactPairTest(&tester->first, &tester->second, deepest);
     }
     return deepest.touch.depth >= -gap ? std::optional(deepest.touch) : std::nullopt;
+}
+
+bool NarrowPhase::IntersectExactly(const Proxy& first, const Proxy& second) {
+    // What is well inside a large zone is spared Bullet's search.
+    const bool plain = first.volume.IsUpright() && second.volume.IsUpright();
+    if (!plain && (HoldsAPointOf(first.volume, second.volume) || HoldsAPointOf(second.volume, first.volume)))
+        return true;
+    return FindTouch(first, second).has_value();
 }
 
 std::optional<RayHit> NarrowPhase::FindHit(const Cast& cast, const Proxy& proxy) {

@@ -32,10 +32,16 @@ public:
 
     /// Empty when they are more than `gap` apart.
     std::optional<Touch> FindTouch(const Proxy& first, const Proxy& second, float gap = 0);
+    bool Intersect(const Proxy& first, const Proxy& second) {
+        return Overlap(first.box, second.box) && IntersectExactly(first, second);
+    }
     static std::optional<RayHit> FindHit(const Cast& cast, const Proxy& proxy);
 
 private:
     struct Tester;
+
+    bool IntersectExactly(const Proxy& first, const Proxy& second);
+
     std::unique_ptr<Tester> tester;
 };
 
