@@ -18,7 +18,11 @@ struct PhysicsSystem::State {
 };
 
 PhysicsSystem::PhysicsSystem() : state(std::make_unique<State>()) {
-    World::Get().destroying.Subscribe(this, [this] { state->contacts.EndThoseOfStopped(); });
+    World::Get().destroying.Subscribe(this, [this] {
+        // A collider that has been taken off a doomed body must let go of it while that is still readable.
+        state->colliders.Synchronise();
+        state->contacts.EndThoseOfStopped();
+    });
 }
 
 PhysicsSystem::~PhysicsSystem() = default;

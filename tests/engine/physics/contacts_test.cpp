@@ -115,6 +115,21 @@ TEST_F(Contact, AColliderThatStopsGivesTheOtherSideItsExit) {
     }
 }
 
+TEST_F(Contact, AColliderTakenOffABodyOutlivesIt) {
+    Rigidbody& carrier = AddKinematic("Carrier", kZero);
+    Collider& load = carrier.Object().AddChild("Load", {0, 3, 0}).AddComponent<Collider>(BoxShape{});
+    Run(0.1f);
+
+    // After this frame's physics, so that no step comes between the parting and the destruction.
+    Listen(load).CallLater(0, [&] {
+        load.Object().SetParent({});
+        carrier.Object().Destroy();
+    });
+    RunFrames(1);
+    EXPECT_FALSE(load.AttachedBody());
+    EXPECT_EQ(Physics::OverlapSphere({0, 3, 0}, 1), std::vector<Ref<Collider>>{load});
+}
+
 TEST_F(Contact, QueuedContactsOfAColliderThatIsSwitchedOffAreDropped) {
     Collider& collider = AddZone("Zone", kZero);
     Listener& zone = Listen(collider);
