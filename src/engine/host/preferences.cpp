@@ -39,7 +39,9 @@ std::optional<Values> ReadFile(const fs::path& path) {
     if (!fs::is_regular_file(path, error)) return std::nullopt;
     std::ostringstream text;
     text << std::ifstream(path, std::ios::binary).rdbuf();
-    const Json json = Json::parse(text.str(), nullptr, false);
+    // The parser would take a zero byte for the end, and the next write would lose what follows it.
+    if (text.view().find('\0') != std::string_view::npos) return std::nullopt;
+    const Json json = Json::parse(text.view(), nullptr, false);
     if (!json.is_object()) return std::nullopt;
 
     Values values;

@@ -58,6 +58,7 @@ TEST_F(PreferencesFile, EveryUnreadableFileIsKeptUnderANameOfItsOwn) {
     const std::vector<std::string> damaged{"",
                                            "{\"a\": 1",
                                            "[1]",
+                                           "{\"b\": 1}" + std::string(1, '\0') + "{\"a\": 1}",
                                            "{\"a\": null}",
                                            "{\"a\": 99999999999}",
                                            "{\"a\": 1e300}",
