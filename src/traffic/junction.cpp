@@ -4,6 +4,7 @@
 
 #include "traffic/lane.h"
 #include "traffic/pedestrian_crossing.h"
+#include "traffic/traffic_driver.h"
 
 namespace halvex {
 
@@ -35,8 +36,12 @@ bool Junction::IsFree(const Lane& way) const {
                         [&way](const Holder& other) { return way.Crosses(*other.way); });
 }
 
+void Junction::Enter(const TrafficDriver& car, const Lane& way) {
+    holders.push_back({car, &way});
+}
+
 void Junction::Leave(const TrafficDriver& car) {
-    std::erase_if(holders, [&car](const Holder& holder) { return holder.car == &car; });
+    std::erase_if(holders, [&car](const Holder& holder) { return holder.car.Get() == &car; });
 }
 
 }  // namespace halvex

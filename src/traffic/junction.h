@@ -40,13 +40,13 @@ public:
     /// Whether neither a car nor a pedestrian is on that way, whatever the lights say.
     bool IsFree(const Lane& way) const;
     /// From `Enter` to `Leave`, no car whose way crosses this one is let in.
-    void Enter(const TrafficDriver& car, const Lane& way) { holders.push_back({&car, &way}); }
+    void Enter(const TrafficDriver& car, const Lane& way);
     void Leave(const TrafficDriver& car);
 
 private:
     struct Holder {
-        const TrafficDriver* car;  ///< Leaves before it is disabled.
-        const Lane* way;
+        Ref<const TrafficDriver> car;  ///< Leaves before it is disabled.
+        const Lane* way = nullptr;     ///< One of the lanes of that car's traffic.
     };
 
     void OnEnable() override;

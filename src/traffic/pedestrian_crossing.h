@@ -21,7 +21,6 @@ public:
 
     /// It starts red, and may be switched before the pedestrians have started.
     void SetWalk(bool value);
-    bool ShowsWalk() const { return walk; }
     /// Whether somebody has left one kerb and not yet reached the other.
     bool IsOccupied() const;
 
