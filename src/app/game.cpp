@@ -9,8 +9,11 @@
 
 namespace halvex {
 
-Game::Game(const GameOptions& options)
-    : engine(options.engine), services(std::make_unique<Services>(LoadConfig(options.engine.userFolder))) {
+// The config is read first, so that a bad one opens no window.
+Game::Game(const GameOptions& options) : Game(options, LoadConfig(options.engine.userFolder)) {}
+
+Game::Game(const GameOptions& options, const Config& config)
+    : engine(options.engine), services(std::make_unique<Services>(config)) {
     RegisterContent(options.firstScene);
     if (!Scenes::Exists(options.firstScene)) {
         throw std::invalid_argument("There is no scene named \"" + options.firstScene + "\".");

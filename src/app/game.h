@@ -8,6 +8,7 @@
 namespace halvex {
 
 class Services;
+struct Config;
 
 struct GameOptions {
     EngineOptions engine;
@@ -26,6 +27,8 @@ public:
     Engine engine;
 
 private:
+    Game(const GameOptions& options, const Config& config);
+
     std::unique_ptr<Services> services;
 };
 

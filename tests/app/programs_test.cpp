@@ -37,16 +37,19 @@ TEST(Programs, BadInputGivesOneLineThatNamesItAndAnExitCode) {
         {"halvex-city --nonsense", "", 2, "*--nonsense*"},
         {"halvex-city --size 12by7", "", 2, "*12by7*"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY halvex-city --data-dir .", "", 1, "*display*"},
+        {"SDL_VIDEODRIVER=dummy halvex-city --data-dir .", "", 1, "*needs OpenGL ES 3*"},
         {"halvex-playthrough --scene Nowhere s.play", "", 1, "*Nowhere*"},
         {"halvex-playthrough missing.play", "", 2, "missing.play*"},
         {"halvex-playthrough s.play", "# fine\nwait 1\nfly 3", 2, "*line 3 (fly 3)*"},
         {"halvex-playthrough s.play", "wait -1", 2, "*line 1*"},
         {"halvex-playthrough s.play", "wait 1 2", 2, "*line 1*"},
         {"halvex-playthrough s.play", "key NoSuchKey", 2, "*line 1*"},
+        {"halvex-playthrough s.play", "stick Sideways 1", 2, "*line 1*"},
         {"halvex-playthrough s.play", "wait 1\ntap Play", 1, "*line 2 (tap Play)*"},
         {"halvex-playthrough s.play", "expect scene Boot\nexpect scene Boot", 1, "*line 2*"},
         {"halvex-playthrough s.play", "forbid scene *\nwait 4", 1, "*line 2*scene MainMenu*"},
         {"echo '{\"ads\": 3}' >config.json && halvex-playthrough --data-dir . s.play", "", 1, "*config.json*ads*"},
+        {"echo '{' >config.json && halvex-city --data-dir .", "", 1, "*config.json*JSON*"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(fmt::format("{} with \"{}\"", each.command, each.script));

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # window_test.sh GAME: run under xvfb-run. The real window must take a real click and a real key, and quit cleanly.
+# It is given no sound card, which must cost one warning.
 set -euo pipefail
 folder=$(mktemp -d)
 echo '{"ads": {"fill": false}}' >"$folder/config.json"
-"$1" --data-dir "$folder" --size 640x360 >"$folder/log" 2>&1 &
+ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=/dev/null "$1" --data-dir "$folder" --size 640x360 >"$folder/log" 2>&1 &
 game=$!
 trap 'kill -9 $game 2>/dev/null || true; rm -rf "$folder"' EXIT
 
@@ -23,4 +24,5 @@ until_logged Play_btn_clk xdotool mousemove --window "$window" 143 165 click 1
 until_logged Hand_Gun_Selected xdotool key 2
 kill -TERM $game
 wait $game
-if grep '^error' "$folder/log"; then exit 1; fi
+if grep -E '^(error|ALSA|AL lib)' "$folder/log"; then exit 1; fi
+[ "$(grep -c '^warning: No sound card' "$folder/log")" = 1 ]

@@ -8,7 +8,6 @@
 namespace halvex {
 namespace {
 
-constexpr std::array kAxes{"Horizontal", "Vertical", "Horizontal1"};
 constexpr std::array kKeys{Key::W,     Key::W,      Key::W,      Key::A,      Key::S,      Key::D,
                            Key::Space, Key::E,      Key::E,      Key::R,      Key::F,      Key::Shift,
                            Key::Q,     Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5};
@@ -36,7 +35,7 @@ void Playthrough::Monkey(float seconds) {
         RunFrame();
         Application::Get().CancelQuit();
     }
-    for (const char* axis : kAxes) Input::HoldAxis(axis, 0);
+    for (const std::string_view axis : kStickAxes) Input::HoldAxis(axis, 0);
     for (const Key key : kKeys) Input::SendKey(key, false);
     Input::SendTouch({Touch::Phase::Up, kMonkeyFinger, {-1, -1}});
 }
@@ -48,7 +47,7 @@ void Playthrough::MonkeyAround() {
     } else if (whim < 70) {
         TouchAnywhere(monkey);
     } else if (whim < 100) {
-        const char* axis = monkey.Pick(kAxes);
+        const std::string_view axis = monkey.Pick(kStickAxes);
         Input::HoldAxis(axis, monkey.Chance(0.3f) ? 0 : monkey.Range(-1.0f, 1.0f));
     } else if (whim < 120) {
         Input::SendLook({monkey.Range(-40.0f, 40.0f), monkey.Range(-10.0f, 10.0f)});

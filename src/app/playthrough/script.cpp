@@ -1,5 +1,6 @@
 #include "app/playthrough/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -13,7 +14,8 @@
 namespace halvex {
 namespace {
 
-/// In a form, NAME is any word, KEY the name of a key, N a number, S a number from 0 up and REST the rest of the line.
+/// In a form, NAME is any word, KEY the name of a key, AXIS that of a stick's axis, N a number, S a number from 0 up
+/// and REST the rest of the line.
 constexpr struct {
     Verb verb;
     std::string_view form;
@@ -24,7 +26,7 @@ constexpr struct {
     {Verb::Key, "key KEY S"},
     {Verb::KeyDown, "keydown KEY"},
     {Verb::KeyUp, "keyup KEY"},
-    {Verb::Stick, "stick NAME N"},
+    {Verb::Stick, "stick AXIS N"},
     {Verb::Button, "button NAME N"},
     {Verb::Look, "look N N"},
     {Verb::GotoPlace, "goto N N N"},
@@ -63,6 +65,15 @@ std::optional<float> ReadNumber(std::string_view word) {
     return number;
 }
 
+bool IsText(std::string_view wanted) {
+    return wanted == "NAME" || wanted == "REST" || wanted == "KEY" || wanted == "AXIS";
+}
+
+bool Fits(std::string_view wanted, std::string_view text) {
+    if (wanted == "KEY") return KeyNamed(text).has_value();
+    return wanted != "AXIS" || std::ranges::find(kStickAxes, text) != kStickAxes.end();
+}
+
 std::optional<Command> ReadAs(Verb verb, std::string_view form, std::string_view line) {
     Command command{verb};
     while (!form.empty()) {
@@ -73,9 +84,10 @@ std::optional<Command> ReadAs(Verb verb, std::string_view form, std::string_view
             const std::optional<float> number = ReadNumber(word);
             if (!number || (wanted == "S" && *number < 0)) return std::nullopt;
             command.numbers.push_back(*number);
-        } else if (wanted == "NAME" || wanted == "REST" || (wanted == "KEY" && KeyNamed(word))) {
+        } else if (IsText(wanted)) {
+            if (!Fits(wanted, word)) return std::nullopt;
             command.text = word;
-        } else if (wanted == "KEY" || wanted != word) {
+        } else if (wanted != word) {
             return std::nullopt;
         }
     }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace halvex {
+
+inline constexpr std::array<std::string_view, 3> kStickAxes{"Horizontal", "Vertical", "Horizontal1"};
 
 /// A script that cannot be read.
 struct ScriptError : std::runtime_error {

@@ -1,11 +1,12 @@
 #include "engine/audio/sound_device.h"
 
 #include <array>
-#include <cstdlib>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alext.h>
+
+#include "engine/host/muted_error_stream.h"
 
 namespace halvex {
 namespace {
@@ -18,8 +19,7 @@ std::array<float, 3> Mirrored(const Vec3& v) {
 }  // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenCard() {
-    // The game says in one line that there is no sound card; the library would add several of its own.
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    const MutedErrorStream quiet;
     return Open(alcOpenDevice(nullptr), nullptr, false);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/host/application.h"
 #include "engine/host/host_events.h"
+#include "engine/host/muted_error_stream.h"
 
 namespace halvex {
 namespace {
@@ -25,6 +26,7 @@ void StartVideo(bool visible) {
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    const MutedErrorStream quiet;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(fmt::format("There is no display to draw on: {}", SDL_GetError()));
     }
