@@ -1,0 +1,65 @@
+// What the shipped scene costs to run and to load, undrawn.
+#include <algorithm>
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/input/input.h"
+#include "kits/combat/health_controller.h"
+#include "quiet_game.h"
+
+namespace halvex {
+namespace {
+
+constexpr int kMinute = 3600;  ///< Frames.
+
+/// A minute in which the player runs in wide circles and fires the hand gun now and then, kept alive so that the
+/// zombies have somebody to chase to the end.
+void Frame(benchmark::State& state, GameMode mode) {
+    QuietGame game(mode);
+    const Ref<HealthController> health = Scenes::Find("Player")->GetComponent<HealthController>();
+    health->maxHealth = 1e6;
+    Input::SendKey(Key::Digit2, true);
+    Input::SendKey(Key::W, true);
+    game.RunFrames(300);
+
+    std::vector<double> micros;
+    micros.reserve(kMinute);
+    for ([[maybe_unused]] auto iteration : state) {
+        Input::SendLook({0.4f, 0});
+        Input::SendKey(Key::F, micros.size() % 120 == 0);
+        const auto start = std::chrono::steady_clock::now();
+        game.RunFrames(1);
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(micros.begin(), micros.end());
+    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+    state.counters["worst_us"] = micros.back();
+}
+
+/// From the menu to the end of the first frame in the city, which starts the crowd or builds the navigation mesh. Each
+/// turn loads all three modes and reports the slowest.
+void Load(benchmark::State& state) {
+    QuietGame game(GameMode::Simple);
+    for ([[maybe_unused]] auto iteration : state) {
+        std::chrono::duration<double> slowest{};
+        for (const GameMode mode : {GameMode::Simple, GameMode::Zombie, GameMode::Stunt}) {
+            Scenes::Load("MainMenu");
+            game.RunFrames(60);
+            SaveData::currentGameMode = mode;
+            Scenes::Load("GamePlay");
+            const auto start = std::chrono::steady_clock::now();
+            game.RunFrames(3);
+            slowest = std::max<std::chrono::duration<double>>(slowest, std::chrono::steady_clock::now() - start);
+        }
+        state.SetIterationTime(slowest.count());
+    }
+}
+
+BENCHMARK_CAPTURE(Frame, Simple, GameMode::Simple)->Iterations(kMinute)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Frame, Zombie, GameMode::Zombie)->Iterations(kMinute)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Frame, Stunt, GameMode::Stunt)->Iterations(kMinute)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Load)->Name("Load/GamePlay")->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace halvex
