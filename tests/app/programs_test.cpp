@@ -68,6 +68,13 @@ TEST(Programs, TheMenuComesThreeSecondsAfterTheTitle) {
     EXPECT_EQ(outcome.output, "0.00 scene Boot\n3.02 scene MainMenu\n");
 }
 
+TEST(Programs, QuittingBehindAnAdIsClean) {
+    const TemporaryFolder folder;
+    std::ofstream(folder.path / "s.play") << "forbid error *\nexpect scene MainMenu\nwait 2\ntap Play\n"
+                                             "expect ad show interstitial *";
+    EXPECT_EQ(RunIn(folder.path, "halvex-playthrough --data-dir . s.play").exitCode, 0);
+}
+
 class LongRepeatability : public testing::TestWithParam<const char*> {};
 
 TEST_P(LongRepeatability, ASeedGivesTheSameGameOnOneCoreAndOnAllWhetherOrNotItIsDrawn) {

@@ -9,12 +9,12 @@
 #include "engine/core/log.h"
 #include "engine/host/application.h"
 #include "engine/host/host_events.h"
+#include "engine/host/installation.h"
 #include "engine/host/muted_error_stream.h"
 
 namespace halvex {
 namespace {
 
-constexpr const char* kTitle = "Halvex City";
 constexpr glm::ivec2 kSmallestSize{480, 270};
 constexpr int kGpuSamples = 4;
 
@@ -98,8 +98,9 @@ bool Window::CreateSurface(int samples) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
     if (options.visible) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.visible && options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window =
-        SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x, options.size.y, flags);
+    const std::string title(Installation::kProductName);
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
+                              options.size.y, flags);
     if (window) context = SDL_GL_CreateContext(window);
     return IsOpen();
 }
