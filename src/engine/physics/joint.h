@@ -15,8 +15,9 @@ struct AngleRange {
 class Joint final : public Component {
 public:
     Ref<Rigidbody> connectedBody;
-    Vec3 anchor = kZero;        ///< The pivot, in this object's space.
-    Quat rest = kUnturned;      ///< This object's rotation, seen from the connected body, at which all angles are 0.
+    Vec3 anchor = kZero;  ///< The pivot, in this object's space.
+
+    // All three are 0 when the two objects face the same way.
     AngleRange pitch{-45, 45};  ///< About its x axis. A positive pitch swings a hanging limb backwards, as a knee does.
     AngleRange yaw{-20, 20};    ///< About its y axis; keep it well within 90.
     AngleRange roll{-20, 20};   ///< About its z axis. A positive roll swings a hanging limb towards +x.

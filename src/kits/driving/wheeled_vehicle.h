@@ -49,7 +49,6 @@ public:
     /// From -1, full left, to 1.
     float Steering() const { return steering; }
     bool IsGrounded() const { return chassis && chassis->GroundedCount() > 0; }
-    bool IsSkidding() const { return skidding; }
 
 protected:
     /// One physics step. `driven` is false with nobody in control.

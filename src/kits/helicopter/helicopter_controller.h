@@ -28,8 +28,6 @@ public:
     Ref<AudioSource> rotorSound;   ///< A loop that is at flying speed at pitch 1.
     Ref<ParticleEffect> downwash;  ///< A looping effect, played on the ground below a low flight.
 
-    /// Metres above what is below it; at most 50.
-    float Altitude() const { return altitude; }
     bool IsLanded() const { return altitude < 0.15f; }
 
 private:
@@ -42,7 +40,7 @@ private:
     void HoldAttitude(float pitch, float roll, float yawRate);
 
     Ref<Rigidbody> body;
-    float altitude = 0;
+    float altitude = 0;    ///< Metres above what is below it.
     float rotorSpeed = 0;  ///< From 0 to 1; it follows the engine slowly.
     float turning = 0;     ///< From -1 to 1.
 };

@@ -16,16 +16,13 @@ public:
     Ref<SceneObject> handlebar;  ///< Turned about its own y axis; may be empty.
     float maxLean = 34;          ///< Degrees.
 
-    /// Degrees; positive to the right.
-    float Lean() const { return lean; }
-
 private:
     void OnCreate() override;
     void OnPhysicsStep() override;
     void OnUpdate() override;
 
     Quat handlebarRest = kUnturned;
-    float lean = 0;
+    float lean = 0;  ///< Degrees; positive to the right.
 };
 
 class MotorbikeCamera final : public ChaseCamera {

@@ -48,7 +48,7 @@ const btManifoldPoint* FirmestPoint(const btPersistentManifold& manifold) {
 std::unique_ptr<btTypedConstraint> MakeConstraint(const Joint& joint, btRigidBody& limb, btRigidBody& trunk) {
     const btVector3 pivot = ToBullet(joint.Object().ToWorld(joint.anchor));
     const btTransform inLimb(btQuaternion::getIdentity(), limb.getWorldTransform().invXform(pivot));
-    const btTransform inTrunk = ToBullet(Pose{FromBullet(trunk.getWorldTransform().invXform(pivot)), joint.rest});
+    const btTransform inTrunk(btQuaternion::getIdentity(), trunk.getWorldTransform().invXform(pivot));
     auto constraint = std::make_unique<btGeneric6DofSpring2Constraint>(trunk, limb, inTrunk, inLimb, RO_XYZ);
     // Bullet measures the turn of the first body as seen from the second.
     constraint->setAngularLowerLimit(ToBullet(Vec3{joint.pitch.high, joint.yaw.high, joint.roll.high} * -kDegToRad));

@@ -1,12 +1,9 @@
-#include "engine/physics/physics.h"
-
-#include <cmath>
-#include <filesystem>
-
 #include <benchmark/benchmark.h>
 
 #include "content/layers.h"
+#include "engine/host/temporary_folder.h"
 #include "engine/loop/engine.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 
 namespace halvex {
@@ -40,7 +37,8 @@ void AddWalker(const Pose& pose) {
 
 /// One physics step for walkers who pass each other and a lamp post every few metres.
 void Walkers(benchmark::State& state) {
-    Engine engine({.userFolder = std::filesystem::temp_directory_path(), .simulatedFrameRate = 50});
+    const TemporaryFolder folder;
+    Engine engine({.userFolder = folder.path, .simulatedFrameRate = 50});
     layers::Install();
     World::Get().ReplaceScene([&state] {
         for (int i = 0; i < state.range(0); ++i) {
