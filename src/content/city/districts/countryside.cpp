@@ -25,13 +25,12 @@ Vec3 HillPoint(int column, int row) {
     const float fine = PerlinNoise(at.x * 0.017f, at.y * 0.017f);
     const float height = SmoothStep(away / 420) * (15 + 210 * rough * rough + 50 * rough) + std::min(away, 90.0f) * 0.32f * fine;
     // Headlands reach out on either side of the bay.
-    const float offshore = kLand.minZ - at.y;
-    const float sunk = offshore < 1 ? 0 : SmoothStep((offshore + 60 - aside * 0.45f) / 130);
-    return {at.x, Lerp(height, -14.0f, sunk), at.y};
+    const float inland = std::max(aside - 90, 0.0f) * 0.55f + at.y - kLand.minZ;
+    return {at.x, inland < -1 ? std::max(inland * 0.2f, -12.0f) : height * SmoothStep(inland / 260), at.y};
 }
 
 Color HillColor(const Vec3& at) {
-    if (at.y < -0.5f) return kSand;
+    if (at.y < 0.3f && (at.y < 0 || at.z < kLand.minZ + kCell.y / 2)) return kSand;
     const Color meadow = Mix(kLawn, kLeaf, Clamp01(PerlinNoise(at.x * 0.011f, at.z * 0.011f) * 1.6f - 0.4f));
     return Mix(meadow, Mix(kOlive, kSand, 0.5f), InverseLerp(60, 170, at.y));
 }

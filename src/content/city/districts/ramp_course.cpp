@@ -17,6 +17,7 @@ using namespace surfaces;
 constexpr float kOutLane = kStuntStart.position.x;
 constexpr float kHomeLane = 380;
 constexpr float kTurn = 146;  // Where the lanes end in the north.
+constexpr float kApron = -168;  // Where they meet the asphalt in the south.
 constexpr float kLaneWidth = 20;
 constexpr Color kDirt = Mix(kSand, kPeach, 0.3f).Shaded(0.9f);
 
@@ -30,11 +31,15 @@ Pose Home(float z) {
 
 void PaintGround(MeshBuilder& b) {
     const Plot& ground = kStuntGround;
-    Mottle(b, ground, kDirt, 16);
-    Fill(b, {ground.minX, ground.minZ, ground.maxX, -168}, kRoad, 1);
+    for (const Vec2& strip : {Vec2(ground.minX, kOutLane - kLaneWidth / 2), Vec2(kOutLane, kHomeLane) + Vec2(kLaneWidth, -kLaneWidth) / 2.0f,
+                              Vec2(kHomeLane + kLaneWidth / 2, ground.maxX)}) {
+        Mottle(b, {strip.x, kApron, strip.y, kTurn}, kDirt, 16);
+    }
+    Mottle(b, {ground.minX, kTurn, ground.maxX, ground.maxZ}, kDirt, 16);
+    Fill(b, {ground.minX, ground.minZ, ground.maxX, kApron}, kRoad);
     for (const float x : {kOutLane, kHomeLane}) {
         const auto lane = b.Push(kRight * x);
-        Fill(b, {-kLaneWidth / 2, -168, kLaneWidth / 2, kTurn}, kRoad, 1);
+        Fill(b, {-kLaneWidth / 2, kApron, kLaneWidth / 2, kTurn}, kRoad);
         for (int i = 0; i < 52; ++i) {
             const float z = -165 + 6 * static_cast<float>(i);
             b.Mirrored([&] { b.Tile({kLaneWidth / 2, Coat(2), z}, {1, 6}, i % 2 == 0 ? kRed : kCream); });

@@ -111,6 +111,7 @@ void Renderer::DrawWorld(const View& view) {
     for (const DrawList* list : {&moverList, &sceneryList}) painter.Draw(list->opaque, list->rows, view, kColor);
 
     glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     painter.DrawSky(sky);
 
@@ -127,7 +128,7 @@ void Renderer::Draw(GLuint target, const glm::ivec2& size) {
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     const auto bindTarget = [&] {
