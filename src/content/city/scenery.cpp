@@ -3,28 +3,25 @@
 #include "engine/render/mesh_renderer.h"
 
 namespace halvex {
-namespace {
 
-constexpr float kDetailDistance = 55;  // Metres within which a chunk shows its trim.
-
-}  // namespace
-
-Scenery::Chunk& Scenery::ChunkFor(const Bounds& bounds, bool ground) {
+Scenery::Chunk& Scenery::ChunkFor(const Bounds& bounds, Kind kind) {
     // A quarter of a block for what stands in it. Large things share larger cells, so as not to swell the small ones.
     const float extent = std::max(bounds.Size().x, bounds.Size().z);
-    const int cell = extent > 100 ? 160 : (ground || extent > 45 ? 80 : 40);
+    const int cell = extent > 100 ? 160 : (kind == Kind::Ground || extent > 45 ? 80 : 40);
     const Vec3 place = glm::floor(bounds.Centre() / static_cast<float>(cell));
-    Chunk& chunk = chunks[{ground, cell, static_cast<int>(place.x), static_cast<int>(place.z)}];
+    Chunk& chunk = chunks[{kind, cell, static_cast<int>(place.x), static_cast<int>(place.z)}];
     chunk.bounds.Include(bounds);
     return chunk;
 }
 
 void Scenery::Place(const Pose& pose, const Bounds& extent, Model model) {
-    ChunkFor(extent.Transformed(pose, kOne), false).pieces.push_back({pose, std::move(model)});
+    const bool small = extent.Size().y < 12 && std::min(extent.Size().x, extent.Size().z) < 10;
+    ChunkFor(extent.Transformed(pose, kOne), small ? Kind::Furniture : Kind::Building)
+        .pieces.push_back({pose, std::move(model)});
 }
 
 void Scenery::Lay(const Bounds& extent, Model model) {
-    ChunkFor(extent, true).pieces.push_back({{}, std::move(model)});
+    ChunkFor(extent, Kind::Ground).pieces.push_back({{}, std::move(model)});
 }
 
 void Scenery::LayWater(const Plot& plot, float level, Color color) {
@@ -49,7 +46,7 @@ void Scenery::Solid(const Pose& pose, const Bounds& box, int layer) {
 void Scenery::Mass(const Pose& pose, const Bounds& box) {
     Solid(pose, box);
     const Bounds placed = box.Transformed(pose, kOne);
-    ChunkFor(placed, false).occluders.push_back(placed);
+    ChunkFor(placed, Kind::Building).occluders.push_back(placed);
 }
 
 void Scenery::Finish() {
@@ -66,9 +63,9 @@ void Scenery::Finish() {
         };
         MeshRenderer& renderer = AddMesh(parent.AddChild("Scenery"), mesh(Detail::Near));
         renderer.farMesh = mesh(Detail::Far);
-        renderer.farDistance = kDetailDistance;
+        renderer.farDistance = std::get<Kind>(key) == Kind::Furniture ? 45 : 58;
         renderer.isStatic = true;
-        renderer.castsShadow = !std::get<bool>(key);
+        renderer.castsShadow = std::get<Kind>(key) != Kind::Ground;
         renderer.occluders = std::move(chunk.occluders);
     }
     chunks.clear();

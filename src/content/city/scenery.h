@@ -51,6 +51,9 @@ public:
     void Finish();
 
 private:
+    /// Furniture is kept apart from buildings, because it is hidden far more often than they are.
+    enum class Kind { Ground, Furniture, Building };
+
     struct Piece {
         Pose pose;
         Model model;
@@ -61,11 +64,11 @@ private:
         std::vector<Bounds> occluders;
     };
 
-    Chunk& ChunkFor(const Bounds& bounds, bool ground);
+    Chunk& ChunkFor(const Bounds& bounds, Kind kind);
 
     SceneObject& parent;
     bool solid;
-    std::map<std::tuple<bool, int, int, int>, Chunk> chunks;  ///< By being ground, size and place of the cell.
+    std::map<std::tuple<Kind, int, int, int>, Chunk> chunks;  ///< By kind, and by size and place of the cell.
 };
 
 }  // namespace halvex

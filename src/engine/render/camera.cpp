@@ -5,11 +5,8 @@
 namespace halvex {
 
 Ref<Camera> Camera::Main() {
-    Camera* best = nullptr;
-    for (Camera* camera : Stage::Get().cameras) {
-        if (!best || camera->priority >= best->priority) best = camera;
-    }
-    return best;
+    const std::vector<Camera*>& cameras = Stage::Get().cameras;
+    return cameras.empty() ? nullptr : cameras.back();
 }
 
 Vec2 Camera::HalfExtent() const {
@@ -20,12 +17,6 @@ Vec2 Camera::HalfExtent() const {
 ViewRay Camera::ViewportPointToRay(const Vec2& point) const {
     const Vec3 ahead{(point * 2.0f - 1.0f) * HalfExtent(), 1};
     return {Object().Position(), Object().Rotation() * Normalized(ahead)};
-}
-
-Vec3 Camera::WorldToViewportPoint(const Vec3& point) const {
-    const Vec3 local = Inverse(Object().Rotation()) * (point - Object().Position());
-    if (local.z == 0) return {0.5f, 0.5f, 0};
-    return {Vec2(local) / (HalfExtent() * local.z) * 0.5f + 0.5f, local.z};
 }
 
 Frustum Camera::GetFrustum() const {

@@ -16,15 +16,12 @@ public:
     float fieldOfView = 60;  ///< Degrees from the bottom of the view to its top.
     float nearClip = 0.3f;   ///< Metres.
     float farClip = 1500;    ///< Metres.
-    int priority = 0;
 
-    /// The running camera of the highest priority, and among equals the one enabled last. Empty when there is none.
+    /// The running camera that was enabled last. Empty when there is none.
     static Ref<Camera> Main();
 
-    // A viewport point runs from (0, 0) at the bottom left to (1, 1) at the top right.
+    /// A viewport point runs from (0, 0) at the bottom left to (1, 1) at the top right.
     ViewRay ViewportPointToRay(const Vec2& point = {0.5f, 0.5f}) const;
-    /// z is the distance ahead of the camera, and negative behind it.
-    Vec3 WorldToViewportPoint(const Vec3& point) const;
     Frustum GetFrustum() const;
     /// Half the width and half the height of the view one metre ahead.
     Vec2 HalfExtent() const;

@@ -10,8 +10,7 @@ namespace halvex {
 
 enum class Shading {
     Lit,
-    Unlit,     ///< Its colour as it is, in haze only.
-    Additive,  ///< Unlit, and adds light to what is behind it: flares, muzzle flashes, tracers.
+    Additive,  ///< Adds its colour as light to what is behind it: flares, muzzle flashes, tracers.
     Treads,    ///< Lit, with four dark bars across each unit of v, which the "_MainTex" offset scrolls.
     Water,     ///< Ripples, and mirrors the sky and the sun.
 };

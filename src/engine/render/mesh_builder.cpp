@@ -182,20 +182,6 @@ void MeshBuilder::Skin(const std::vector<std::vector<Vec3>>& rings, Color color)
     });
 }
 
-void MeshBuilder::Add(const Mesh& mesh) {
-    const auto first = static_cast<std::uint32_t>(vertices.size());
-    for (Vertex vertex : mesh.Vertices()) {
-        vertex.position = Place(vertex.position);
-        vertex.normal = PlaceNormal(vertex.normal);
-        vertex.bone = state.finish.bone;
-        vertices.push_back(vertex);
-    }
-    const std::vector<std::uint32_t>& indices = mesh.Triangles();
-    for (std::size_t i = 0; i < indices.size(); i += 3) {
-        AddTriangle(first + indices[i], first + indices[i + 1], first + indices[i + 2]);
-    }
-}
-
 SharedMesh MeshBuilder::Build() {
     vertices.shrink_to_fit();
     triangles.shrink_to_fit();

@@ -87,8 +87,6 @@ public:
     void Cone(const Vec3& from, const Vec3& to, float fromRadius, float toRadius, Color color, int sides = 8);
     void Sphere(const Vec3& centre, float radius, Color color, int sides = 8);
     void Ellipsoid(const Vec3& centre, const Vec3& size, Color color, int sides = 8);
-    /// `from` and `to` are the centres of its rounded ends.
-    void Capsule(const Vec3& from, const Vec3& to, float radius, Color color, int sides = 8);
     void Torus(const Vec3& centre, const Vec3& axis, float radius, float tubeRadius, Color color, int sides = 12);
     /// Spins an outline of (radius, distance along `axis`) points, listed in the direction of the axis.
     void Lathe(const Vec3& origin, const Vec3& axis, const std::vector<Vec2>& outline, Color color, int sides = 8);
@@ -101,10 +99,6 @@ public:
     void LoftY(const std::vector<Section>& sections, Color color, int sides = 8, float squareness = 0);
     void LoftZ(const std::vector<Section>& sections, Color color, int sides = 8, float squareness = 0);
 
-    /// A copy of a finished mesh with its own colours, glow and gloss, on the current bone.
-    void Add(const Mesh& mesh);
-
-    int TriangleCount() const { return static_cast<int>(triangles.size() / 3); }
     /// Leaves the builder empty.
     SharedMesh Build();
 

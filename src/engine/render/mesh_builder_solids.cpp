@@ -65,15 +65,6 @@ Rings RingsOf(const std::vector<Section>& sections, const Vec3& across, int side
     return rings;
 }
 
-/// Part of a circle as a lathe's outline, in degrees from its widest point.
-void AddArc(std::vector<Vec2>& outline, float centre, float radius, float from, float to, int steps) {
-    for (int i = 0; i <= steps; ++i) {
-        const float degrees = Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps));
-        const float width = std::abs(degrees) == 90 ? 0 : std::cos(degrees * kDegToRad);
-        outline.emplace_back(width * radius, centre + std::sin(degrees * kDegToRad) * radius);
-    }
-}
-
 }  // namespace
 
 void MeshBuilder::Box(const Vec3& centre, const Vec3& size, Color color) {
@@ -130,16 +121,13 @@ void MeshBuilder::Sphere(const Vec3& centre, float radius, Color color, int side
 
 void MeshBuilder::Ellipsoid(const Vec3& centre, const Vec3& size, Color color, int sides) {
     std::vector<Vec2> outline;
-    AddArc(outline, 0, 0.5f, -90, 90, std::max(3, sides * 2 / 3));
+    const int steps = std::max(3, sides * 2 / 3);
+    for (int i = 0; i <= steps; ++i) {
+        const float angle = kPi * static_cast<float>(i) / static_cast<float>(steps);
+        outline.emplace_back(i == steps ? 0 : std::sin(angle) / 2, -std::cos(angle) / 2);
+    }
     const auto stretched = Push(centre, kUnturned, size);
     Lathe(kZero, kUp, outline, color, sides);
-}
-
-void MeshBuilder::Capsule(const Vec3& from, const Vec3& to, float radius, Color color, int sides) {
-    std::vector<Vec2> outline;
-    AddArc(outline, 0, radius, -90, 0, std::max(2, sides / 4));
-    AddArc(outline, Distance(from, to), radius, 0, 90, std::max(2, sides / 4));
-    Lathe(from, from == to ? kUp : to - from, outline, color, sides);
 }
 
 void MeshBuilder::Torus(const Vec3& centre, const Vec3& axis, float radius, float tubeRadius, Color color, int sides) {

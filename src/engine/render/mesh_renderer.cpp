@@ -1,8 +1,5 @@
 #include "engine/render/mesh_renderer.h"
 
-#include <algorithm>
-
-#include "engine/render/camera.h"
 #include "engine/render/stage.h"
 
 namespace halvex {
@@ -26,11 +23,6 @@ Bounds MeshRenderer::LocalBounds() const {
         if (part.mesh) all.Include(part.mesh->GetBounds());
     }
     return all;
-}
-
-bool MeshRenderer::IsVisible() const {
-    const auto sees = [this](const Camera* camera) { return camera->GetFrustum().Touches(WorldBounds()); };
-    return IsRunning() && std::ranges::any_of(Stage::Get().cameras, sees);
 }
 
 void MeshRenderer::OnEnable() {

@@ -54,8 +54,6 @@ public:
 
     Bounds LocalBounds() const;
     Bounds WorldBounds() const { return LocalBounds().Transformed(Object().WorldPose(), Object().Scale()); }
-    /// Whether it is running and within a camera's frustum, with or without a window.
-    bool IsVisible() const;
 
 private:
     friend class Stage;

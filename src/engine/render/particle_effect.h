@@ -66,8 +66,6 @@ public:
     void Pause();
     /// The same, but the next play starts anew.
     void Stop();
-    /// Emits every emitter's burst now, whether or not it plays.
-    void Burst();
     bool IsPlaying() const { return state == State::Playing; }
 
     /// Adds the living particles of one emitter, as they are now.
@@ -88,6 +86,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnLateUpdate() override;
+    void Burst();
     void Emit(int emitter, int count);
 
     State state = State::Stopped;

@@ -36,7 +36,8 @@ protected:
     }
     glm::ivec3 PixelAt(const Vec3& point) {
         engine.Draw();
-        const glm::ivec2 place = Vec2(camera->WorldToViewportPoint(point)) * Vec2(1280, 720);
+        const Vec3 seen = camera->Object().ToLocal(point);
+        const glm::ivec2 place = (Vec2(seen) / (camera->HalfExtent() * seen.z) + 1.0f) * Vec2(640, 360);
         std::array<std::uint8_t, 4> pixel{};
         glReadPixels(place.x, place.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
         EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
@@ -69,7 +70,9 @@ TEST_F(Drawing, ShadowsFollowWhatMovesAndWhatIsSwitchedOffAndReachFarAway) {
 }
 
 TEST_F(Drawing, EachInstanceBoneAndLevelOfDetailIsDrawnInItsPlace) {
-    const auto place = [](int i) { return Vec3(static_cast<float>(i % 10 * 4 - 20), 1, static_cast<float>(i / 10 * 4)); };
+    const auto place = [](int i) {
+        return Vec3(static_cast<float>(i % 10 * 4 - 20), 1, static_cast<float>(i / 10 * 4));
+    };
     for (int i = 0; i < 30; ++i) AddCube(place(i));
     for (const int i : {0, 13, 29}) EXPECT_TRUE(IsRedAt(place(i))) << i;
 
@@ -78,7 +81,7 @@ TEST_F(Drawing, EachInstanceBoneAndLevelOfDetailIsDrawnInItsPlace) {
     };
     MeshRenderer& jointed = AddCube({0, 1, -8});
     MeshBuilder b;
-    b.Bone(kMaxBones - 1).Add(*cube);
+    b.Bone(kMaxBones - 1).Box(kZero, Vec3(2), kRed);
     jointed.parts[0].mesh = b.Build();
     jointed.poseProvider = jointed.Object().AddComponent<Shifter>();
     EXPECT_TRUE(IsRedAt({9, 1, -8}));
@@ -102,11 +105,12 @@ TEST_F(Drawing, MaterialsAndParticlesChangeThePicture) {
     material.SetTextureOffset("_MainTex", {0, 0.15f});
     EXPECT_GT(PixelAt(kUp).r, bar + 60);
 
-    material = {.tint = kWhite.WithAlpha(0.5f), .shading = Shading::Unlit};
-    EXPECT_NEAR(PixelAt(kUp).g, 60, 20);
+    material = {.tint = kWhite.WithAlpha(0.5f)};
+    EXPECT_NEAR(PixelAt(kUp).g, 60, 25);
 
     const Emitter flash{.shape = ParticleShape::Glow, .burst = 1, .speed{0, 0}, .size{4, 4}, .offset = kUp * 5.0f};
-    SceneObject::Create("Flash").AddComponent<ParticleEffect>(std::vector{flash}).Burst();
+    SceneObject::Create("Flash").AddComponent<ParticleEffect>(std::vector{flash});
+    RunFrames(1);
     EXPECT_GT(PixelAt(kUp).g, 220);
 }
 

@@ -24,18 +24,49 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardsAlsoWhenMirroredOrSmooth) {
         void (*model)(B&);
         float volume;
     } cases[]{
-        {"box", [](B& b) { b.Box(kUp, {1, 2, 3}, kWhite); }, 6},
-        {"bevelled box", [](B& b) { b.BevelBox(kUp, {2, 2, 2}, 0.1f, kWhite); }, 7.88f},
-        {"pyramid", [](B& b) { b.TaperedBox(kUp, {2, 3, 2}, {0, 0}, kWhite, {1, 0}); }, 4},
-        {"upright beam", [](B& b) { b.Beam(kZero, kUp * 4.0f, {1, 0.5f}, kWhite); }, 2},
+        {"box",
+         [](B& b) {
+             b.Box(kUp, {1, 2, 3}, kWhite);
+         },
+         6},
+        {"bevelled box",
+         [](B& b) {
+             b.BevelBox(kUp, {2, 2, 2}, 0.1f, kWhite);
+         },
+         7.88f},
+        {"pyramid",
+         [](B& b) {
+             b.TaperedBox(kUp, {2, 3, 2}, {0, 0}, kWhite, {1, 0});
+         },
+         4},
+        {"upright beam",
+         [](B& b) {
+             b.Beam(kZero, kUp * 4.0f, {1, 0.5f}, kWhite);
+         },
+         2},
         {"cone", [](B& b) { b.Cone(kZero, kRight * 3.0f, 1, 0, kWhite, 32); }, kPi},
         {"sphere", [](B& b) { b.Sphere(kUp, 1, kWhite, 32); }, kPi * 4 / 3},
-        {"capsule", [](B& b) { b.Capsule(kZero, -kUp, 1, kWhite, 32); }, kPi * 7 / 3},
         {"torus", [](B& b) { b.Torus(kZero, kForward, 2, 0.5f, kWhite, 48); }, kPi * kPi},
-        {"notched profile", [](B& b) { b.Extrude({{0, 0}, {2, 0}, {2, 2}, {1, 1}, {0, 2}}, 0, 2, kWhite); }, 6},
-        {"the same backwards", [](B& b) { b.Extrude({{0, 2}, {1, 1}, {2, 2}, {2, 0}, {1, 0}, {0, 0}}, 2, 0, kWhite); }, 6},
-        {"loft along y", [](B& b) { b.LoftY({{kZero, {1, 2}}, {kUp, {1, 2}}}, kWhite, 4, 1); }, 2},
-        {"loft along z", [](B& b) { b.LoftZ({{kZero, {1, 2}}, {kForward, {1, 2}}}, kWhite, 4, 1); }, 2},
+        {"notched profile",
+         [](B& b) {
+             b.Extrude({{0, 0}, {2, 0}, {2, 2}, {1, 1}, {0, 2}}, 0, 2, kWhite);
+         },
+         6},
+        {"the same backwards",
+         [](B& b) {
+             b.Extrude({{0, 2}, {1, 1}, {2, 2}, {2, 0}, {1, 0}, {0, 0}}, 2, 0, kWhite);
+         },
+         6},
+        {"loft along y",
+         [](B& b) {
+             b.LoftY({{kZero, {1, 2}}, {kUp, {1, 2}}}, kWhite, 4, 1);
+         },
+         2},
+        {"loft along z",
+         [](B& b) {
+             b.LoftZ({{kZero, {1, 2}}, {kForward, {1, 2}}}, kWhite, 4, 1);
+         },
+         2},
     };
     for (const auto& solid : cases) {
         for (const bool smooth : {false, true}) {

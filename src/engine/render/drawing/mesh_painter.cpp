@@ -31,7 +31,6 @@ unsigned FeaturesOf(const Material& material) {
     const unsigned blending = IsBlended(material) ? kBlended : 0u;
     switch (material.shading) {
         case Shading::Lit: return blending | kLit;
-        case Shading::Unlit: return blending;
         case Shading::Additive: return blending | kAdditive;
         case Shading::Treads: return blending | kLit | kTreads;
         case Shading::Water: return blending | kLit | kWater;
