@@ -5,7 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_effect.h"
 #include "kits/combat/blast.h"
-#include "kits/combat/projectile.h"
+#include "kits/launcher/projectile.h"
 #include "kits/launcher/pool.h"
 
 namespace halvex {

@@ -1,7 +1,7 @@
 #include "kits/character/shooter_weapon.h"
 
 #include "engine/audio/audio_source.h"
-#include "kits/combat/projectile.h"
+#include "kits/launcher/projectile.h"
 
 namespace halvex {
 namespace {

@@ -1,7 +1,7 @@
 #include "kits/launcher/weapon_launcher.h"
 
 #include "engine/physics/rigidbody.h"
-#include "kits/combat/projectile.h"
+#include "kits/launcher/projectile.h"
 #include "kits/launcher/pool.h"
 
 namespace halvex {

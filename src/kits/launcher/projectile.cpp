@@ -1,4 +1,4 @@
-#include "kits/combat/projectile.h"
+#include "kits/launcher/projectile.h"
 
 #include <algorithm>
 
