@@ -16,14 +16,15 @@ using namespace palette;
 struct MissileDesign {
     const char* name;
     float speed;  ///< Metres a second.
-    int damage;
+    int directDamage;  ///< To what it strikes, before the blast.
+    int blastDamage;
     float radius;  ///< Of its blast, in metres.
     float scale;   ///< Of its model and its explosion.
 };
 
-constexpr MissileDesign kRocket{"Rocket", 42, 220, 6, 1};
-constexpr MissileDesign kTankShell{"Shell", 95, 400, 7.5f, 1.35f};
-constexpr MissileDesign kPodRocket{"PodRocket", 70, 220, 7, 1.2f};
+constexpr MissileDesign kRocket{"Rocket", 42, 100, 220, 6, 1};
+constexpr MissileDesign kTankShell{"Shell", 95, 0, 400, 7.5f, 1.35f};
+constexpr MissileDesign kPodRocket{"PodRocket", 70, 0, 220, 7, 1.2f};
 
 SharedMesh TracerMesh() {
     static const SharedMesh mesh = Mesh::Lazy(Bounds::Around(kZero, {0.1f, 0.1f, 2}), [](MeshBuilder& b) {
@@ -78,13 +79,14 @@ template <class Warhead>
 Template MissileTemplate(const MissileDesign& design) {
     return {design.name, [design](SceneObject& object) {
                 Projectile& projectile = AddProjectile(object, MissileMesh(), design.speed);
+                projectile.damage = design.directDamage;
                 projectile.model->SetLocalScale(kOne * design.scale);
                 projectile.impactEffect = effects::Explosion(design.scale);
                 projectile.linger = 1.1f;
                 AddSmokeTrail(object, design.scale);
 
                 Blast& blast = object.AddComponent<Warhead>();
-                blast.damage = design.damage;
+                blast.damage = design.blastDamage;
                 blast.radius = design.radius;
                 blast.uprooted = {layers::kMetal};
                 blast.layers = {layers::kProp,  layers::kPlayer,  layers::kFightTrigger, layers::kRagDoll,

@@ -40,20 +40,26 @@ void Projectile::ShowModel() {
 }
 
 void Projectile::Strike(const RayHit& hit) {
-    SceneObject& target = hit.collider->Object();
-    const bool onFigure = figureEffect && layers.figures.Contains(target.layer);
+    const bool onFigure = figureEffect && layers.figures.Contains(hit.collider->Object().layer);
     Spawn(onFigure ? figureEffect : impactEffect, {hit.point + hit.normal * 0.05f, LookRotation(hit.normal)});
 
-    if (const auto blast = GetComponent<Blast>()) {
-        if (blast->Detonate(hit.point, sender)) onFelt();
-        return;
-    }
-    if (FeelsHits(target)) onFelt();
+
+    const bool pierced = damage > 0 && Pierce(hit);
+    const Ref<Blast> blast = GetComponent<Blast>();
+    const bool blasted = blast && blast->Detonate(hit.point, sender);
+    if (pierced || blasted) onFelt();
+}
+
+bool Projectile::Pierce(const RayHit& hit) const {
+    constexpr float kMostKick = 4;  // Metres a second that it may add to a light body.
     if (const auto body = hit.collider->AttachedBody()) {
-        const float push = std::min(impulse, 4 * body->mass);
+        const float push = std::min(impulse, kMostKick * body->mass);
         body->AddForceAtPosition(Object().Forward() * push, hit.point, ForceMode::Impulse);
     }
+    SceneObject& target = hit.collider->Object();
+    const bool felt = FeelsHits(target);
     HitWithBullet(target, {damage, sender});
+    return felt;
 }
 
 void Projectile::Finish() {

@@ -7,10 +7,10 @@
 namespace halvex {
 
 /// A bullet, shell or rocket. It flies straight along its forward axis and tests the line that it covers each frame.
-/// With a `Blast` on its object it explodes instead of piercing. Its object carries a `PoolMember`.
+/// With a `Blast` on its object it explodes after the hit. Its object carries a `PoolMember`.
 class Projectile : public Component {
 public:
-    int damage = 20;
+    int damage = 20;  ///< To what it strikes; with none, only its blast is felt.
     float speed = 250;   ///< Metres a second.
     float range = 250;   ///< Metres.
     float impulse = 30;  ///< Newton seconds on a loose body that it hits.
@@ -28,6 +28,8 @@ private:
     void OnUpdate() override;
     void ShowModel();
     void Strike(const RayHit& hit);
+    /// Tells whether the target felt it.
+    bool Pierce(const RayHit& hit) const;
     void Finish();
     void Return();
 

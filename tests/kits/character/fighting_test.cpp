@@ -95,7 +95,8 @@ TEST(Shooting, ARocketThrowsLooseThingsAndSingesWhoeverFiredItTooClose) {
     arena.Equip(Arena::kRocketLauncher);
     arena.Press(Key::F);
     arena.Run(0.6f);
-    EXPECT_EQ(arena.trace.Count("Target ApplyDamage 220"), 1);
+    const std::vector<std::string> directHitThenBlast{"Target ApplyDamage 100", "Target OnHit 100", "Target ApplyDamage 220", "Target OnHit 220"};
+    EXPECT_EQ(arena.trace.Matching("Target *"), directHitThenBlast);
     EXPECT_GT(barrel->Position().x, 3);
     EXPECT_NEAR(arena.Player<HealthController>().Health(), 60, 10);
 }
