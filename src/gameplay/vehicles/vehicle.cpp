@@ -8,6 +8,8 @@
 #include "engine/scene/tween.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/vehicles/vehicle_interaction.h"
+#include "kits/character/third_person_camera.h"
+#include "kits/character/third_person_input.h"
 
 namespace halvex {
 namespace {
@@ -105,6 +107,8 @@ void Vehicle::PutRiderOnFoot() {
     player->SetActivePlayerScripts(true);
     GameController::Instance->SwitchToCharacter();
     player->Object().SetParent({});
+    // The player stands facing the door. With the view doing the same, the first step would be into the vehicle.
+    player->characterInput->camera->CutTo(YawOf(Object().Forward()));
     isExiting = false;
 }
 

@@ -46,8 +46,12 @@ void ThirdPersonCamera::Flank() {
 }
 
 void ThirdPersonCamera::Snap() {
+    CutTo(target->Heading());
+}
+
+void ThirdPersonCamera::CutTo(float viewYaw) {
     snapDue = false;
-    yaw = target->Heading();
+    yaw = viewYaw;
     pitch = restPitch;
     kick = shake = 0;
     flankEnd = 0;

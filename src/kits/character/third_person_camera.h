@@ -45,6 +45,8 @@ public:
     void Flank();
     /// Straight behind the character, at once.
     void Snap();
+    /// The same, but looking along that yaw.
+    void CutTo(float viewYaw);
 
     float ViewYaw() const { return yaw; }
     float ViewPitch() const { return pitch - kick; }

@@ -55,6 +55,9 @@ TEST_P(EachKind, TakesThePlayerInAndLetsThemOutOnTime) {
     EXPECT_LT(Distance(Player().Position(), vehicle.doorPoint->Position()), 0.2f);
     EXPECT_FALSE(IsUnderControl(vehicle));
     EXPECT_EQ(vehicle.GetComponent<Rigidbody>()->drag, 0);
+
+    game.Play("wait 1\nkey W 1");
+    EXPECT_GT(vehicle.Object().ToLocal(Player().Position()).z - vehicle.doorPoint->LocalPosition().z, 3) << "walks on past it";
     EXPECT_FALSE(game.trace.Saw("error *"));
 }
 
