@@ -34,6 +34,15 @@ void VehicleTrigger::Offer(const Collider& other) {
     vehicleInteraction = player;
 }
 
+void VehicleTrigger::OnTriggerStay(Collider& other) {
+    if (PlayerOf(other) && FindController() && !IsNearerOneOnOffer(other.Object().Position())) Offer(other);
+}
+
+bool VehicleTrigger::IsNearerOneOnOffer(const Vec3& place) const {
+    const auto* rival = dynamic_cast<const VehicleTrigger*>(gameController->iteractable.Get());
+    return rival && Distance(rival->Object().Position(), place) < Distance(Object().Position(), place);
+}
+
 void VehicleTrigger::OnTriggerExit(Collider& other) {
     if (!PlayerOf(other) || !FindController()) return;
     gameController->enterBtn->SetActive(false);
@@ -53,7 +62,7 @@ bool VehicleTrigger::FindController() {
 }
 
 bool VehicleTrigger::IsOnOffer() const {
-    return gameController->iteractable.Get() == this;
+    return gameController && gameController->iteractable.Get() == this;
 }
 
 void TrafficVehicleTrigger::Interact() {

@@ -17,6 +17,8 @@ public:
     Ref<GameController> gameController;
 
     void Interact() override;
+    /// Whether the enter button would act on this one.
+    bool IsOnOffer() const;
 
 protected:
     Ref<VehicleInteraction> vehicleInteraction;  ///< The player last seen in the volume.
@@ -25,12 +27,12 @@ private:
     void OnCreate() override;
     void OnDisable() override;
     void OnTriggerEnter(Collider& other) override { Offer(other); }
-    void OnTriggerStay(Collider& other) override { Offer(other); }
+    void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
     void Offer(const Collider& other);
     bool FindController();
-    bool IsOnOffer() const;
+    bool IsNearerOneOnOffer(const Vec3& place) const;
 };
 
 /// The same on a car of the road traffic, which is swapped for a drivable copy when the player takes it over.

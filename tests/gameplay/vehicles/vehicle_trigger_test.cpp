@@ -56,6 +56,17 @@ TEST_F(ByATrafficCar, TheOfferLastsOnlyWhileThePlayerStandsInAnActiveVolume) {
     EXPECT_EQ(game.trace.Count("log enter btn set false"), 1);
 }
 
+TEST_F(ByATrafficCar, BetweenTwoVehiclesTheNearerIsOffered) {
+    const Pose abreast{car->ToWorld({-3.4f, 0, 0}), car->Rotation()};
+    const SceneObject& other = Instantiate(TrafficCarTemplates().front().car, abreast);
+    for (const float x : {-1.45f, -1.95f, -1.45f}) {
+        Rider().thirdPersonController->Teleport({car->ToWorld({x, 0, 0})});
+        game.Run(0.1f);
+        EXPECT_EQ(trigger->IsOnOffer(), x > -1.7f);
+        EXPECT_EQ(other.GetComponentInChildren<VehicleTrigger>()->IsOnOffer(), x < -1.7f);
+    }
+}
+
 TEST_F(ByATrafficCar, ATakeoverSwapsItForADrivableCopyAtOnce) {
     Controller().OnDoorBtnClick();
     EXPECT_FALSE(car->IsActive());
