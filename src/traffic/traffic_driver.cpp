@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "gameplay/vehicles/vehicle_trigger.h"
 #include "traffic/traffic_component.h"
 
 namespace halvex {
@@ -15,6 +16,8 @@ constexpr int kStepsPerThought = 6;
 constexpr float kAcceleration = 3.5f;  ///< Metres a second, each second.
 constexpr float kGentleBraking = 4.5f;
 constexpr float kHardBraking = 12;
+constexpr float kStartledBraking = 36;
+constexpr float kStartledSeconds = 4;
 constexpr float kPassingSpeed = 5;
 constexpr float kSideways = 0.7f;  ///< Metres that it can move aside for each one ahead.
 constexpr float kSkidFriction = 14;
@@ -29,6 +32,7 @@ float ApproachSpeed(float distance, float endSpeed = 0) {
 
 void TrafficDriver::OnCreate() {
     body = GetComponent<Rigidbody>();
+    door = Object().GetComponentInChildren<VehicleTrigger>();
 }
 
 void TrafficDriver::Place(int laneIndex, float distanceAlong) {
@@ -37,7 +41,7 @@ void TrafficDriver::Place(int laneIndex, float distanceAlong) {
     haste = Random().Range(0.85f, 1.1f);
     speed = LaneAt(lane).speedLimit / 2;
     stepsToThink = Random().Range(0, kStepsPerThought);
-    standing = passing = spin = dazed = 0;
+    standing = accosted = passing = spin = dazed = 0;
     offset = skid = kZero;
     obstacle = {};
     yaw = YawOf(PathAhead(1) - PathAhead(0));
@@ -71,8 +75,12 @@ float TrafficDriver::WantedSpeed() const {
 }
 
 void TrafficDriver::Drive(float seconds) {
-    const float wanted = WantedSpeed();
-    speed = MoveTowards(speed, wanted, (wanted > speed ? kAcceleration : kHardBraking) * seconds);
+    // A player who steps up to the door stops the car for a while; nobody could catch it otherwise.
+    accosted = door && door->IsOnOffer() ? accosted + seconds : 0;
+    const bool startled = accosted > 0 && accosted < kStartledSeconds;
+    const float wanted = startled ? 0 : WantedSpeed();
+    const float braking = startled ? kStartledBraking : kHardBraking;
+    speed = MoveTowards(speed, wanted, (wanted > speed ? kAcceleration : braking) * seconds);
     const float travel = speed * seconds;
     if (travel == 0) return;
 

@@ -13,6 +13,7 @@ class Junction;
 class Lane;
 class Rigidbody;
 class TrafficComponent;
+class VehicleTrigger;
 
 /// Drives a car of the traffic, whose body is kinematic, along the lanes. It brakes for whatever is ahead, waits its
 /// turn at junctions, pulls round what will not move, and gives way to a crash before it finds its lane again.
@@ -61,12 +62,14 @@ private:
     void Show(float turned, bool braking);
 
     Ref<Rigidbody> body;
+    Ref<VehicleTrigger> door;  ///< Empty on a car that cannot be taken over.
     int lane = 0;
     int nextLane = 0;
     float distance = 0;  ///< Of its middle, along the lane.
     float speed = 0;
     float haste = 1;     ///< Its share of the speed limit.
     float standing = 0;  ///< Seconds.
+    float accosted = 0;  ///< Seconds for which the player has been at its door.
     int stepsToThink = 0;
 
     Ref<Junction> junction;  ///< The one that has let it in.

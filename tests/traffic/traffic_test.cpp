@@ -5,6 +5,8 @@
 #include "content/layers.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "gameplay/vehicles/vehicle_trigger.h"
+#include "kits/character/third_person_controller.h"
 #include "support/test_game.h"
 #include "traffic/junction.h"
 #include "traffic/traffic_component.h"
@@ -115,6 +117,23 @@ TEST_F(SmallTown, ADestroyedCarIsReplacedOutOfSight) {
     EXPECT_FALSE(Scenes::Find("TrafficCar"));
     Camera::Main()->Object().SetRotation(kUnturned);
     EXPECT_TRUE(game.RunUntil([] { return static_cast<bool>(Scenes::Find("TrafficCar")); }));
+}
+
+TEST(Traffic, ACarAtFullSpeedWaitsAWhileForThePlayerAtItsDoor) {
+    TestGame game;
+    game.StartMode();
+    Ref<TrafficDriver> fast;
+    ASSERT_TRUE(game.RunUntil([&] {
+        for (const Ref<TrafficDriver>& car : Scenes::FindFirst<TrafficComponent>()->Cars()) {
+            if (car->IsRunning() && car->Speed() > 11) fast = car;
+        }
+        return static_cast<bool>(fast);
+    }));
+    const auto door = fast->Object().GetComponentInChildren<TrafficVehicleTrigger>();
+    Scenes::Find("Player")->GetComponent<ThirdPersonController>()->Teleport(door->doorPoint->WorldPose());
+    game.Run(3);
+    EXPECT_TRUE(door->IsOnOffer());
+    EXPECT_TRUE(game.RunUntil([&] { return !door->IsOnOffer(); }));
 }
 
 TEST(LongTraffic, StillFlowsAmongThePedestriansAfterHalfAnHour) {
