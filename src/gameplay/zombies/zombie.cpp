@@ -39,7 +39,11 @@ void Zombie::OnEnable() {
 
 void Zombie::OnUpdate() {
     const float distance = Distance(Object().Position(), player->Position());
-    isWanding ? Wander(distance) : Chase();
+    if (isWanding) {
+        Wander(distance);
+    } else {
+        Chase();
+    }
     worldDeltaPosition = agent->NextPosition() - Object().Position();
 
     if (Time::Now() > attackTime && distance < kReach) {
