@@ -96,7 +96,7 @@ void DynamicBody::Rebuild() {
     btVector3 high;
     compound->getAabb(btTransform::getIdentity(), low, high);
     // The sphere that is swept ahead lies round the centre of mass, and must not stick out.
-    thickness = std::max(std::min({-low.x(), -low.y(), -low.z(), high.x(), high.y(), high.z()}), 0.02f);
+    thickness = std::max(std::min({-low.x(), -low.y(), -low.z(), high.x(), high.y(), high.z()}), kSkin);
 
     bullet.setCollisionShape(compound.get());
     bullet.setMassProps(kilograms, inertia);
@@ -169,6 +169,8 @@ void DynamicBody::StopShortOfTunnelling() {
             return stopAt(hit->distance);
         }
     }
+    // A centre on the body's own surface, as a character's between its soles, is meant to touch the ground.
+    if (thickness <= kSkin) return;
     const std::optional<RayHit> hit = Physics::Raycast(from, move, Length(move) + kSkin, filter);
     if (hit && std::holds_alternative<MeshShape>(hit->collider->shape)) stopAt(hit->distance - kSkin);
 }
