@@ -66,6 +66,8 @@ public:
     void Pause();
     /// The same, but the next play starts anew.
     void Stop();
+    /// Plays or pauses.
+    void SetPlaying(bool playing) { playing ? Play() : Pause(); }
     bool IsPlaying() const { return state == State::Playing; }
 
     /// Adds the living particles of one emitter, as they are now.

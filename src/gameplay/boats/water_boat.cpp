@@ -26,7 +26,7 @@ void WaterBoat::OnPhysicsStep() {
     }
 
     Motor->SetRotation(Object().Rotation() * StartRotation * Yaw(-kMotorSwivel * steer));
-    if (WakeEffect) Input::IsHeld(Key::W) || Input::IsHeld(Key::S) ? WakeEffect->Play() : WakeEffect->Pause();
+    if (WakeEffect) WakeEffect->SetPlaying(Input::IsHeld(Key::W) || Input::IsHeld(Key::S));
     AlignWithHeading();
 }
 

@@ -54,7 +54,7 @@ void WheeledVehicle::SoundEngine(bool running) {
 
 void WheeledVehicle::ShowSkid() {
     if (skidSound) Fade(*skidSound, skidding ? 0.6f : 0, 5);
-    if (tyreSmoke) skidding ? tyreSmoke->Play() : tyreSmoke->Pause();
+    if (tyreSmoke) tyreSmoke->SetPlaying(skidding);
 }
 
 void WheeledVehicle::SoundCrash(const Collision& collision) {

@@ -34,7 +34,11 @@ void HelicopterController::OnPhysicsStep() {
     engineForce = MoveTowards(engineForce, canControl ? 1 : 0, kStep / kSpoolSeconds);
     if (!canControl && body->IsSleeping()) return;
     MeasureAltitude();
-    canControl&& engineForce == 1 ? Fly(DriverInput::Read()) : Glide();
+    if (canControl && engineForce == 1) {
+        Fly(DriverInput::Read());
+    } else {
+        Glide();
+    }
 }
 
 void HelicopterController::MeasureAltitude() {
@@ -96,12 +100,13 @@ void HelicopterController::OnUpdate() {
         rotorSound->volume = rotorSpeed;
         rotorSound->pitch =
             Lerp(0.35f, 1.0f, rotorSpeed) + 0.1f * (velocity.y / climbSpeed + Length(velocity) / topSpeed);
-        if (rotorSound->IsPlaying() != (rotorSpeed > 0)) rotorSpeed > 0 ? rotorSound->Play() : rotorSound->Stop();
+        if (rotorSpeed > 0 && !rotorSound->IsPlaying()) rotorSound->Play();
+        if (rotorSpeed == 0 && rotorSound->IsPlaying()) rotorSound->Stop();
     }
     if (downwash) {
         const bool blowing = rotorSpeed > 0.6f && altitude < kDownwashAltitude;
         if (blowing) downwash->Object().SetPose({Object().Position() - kUp * altitude});
-        blowing ? downwash->Play() : downwash->Pause();
+        downwash->SetPlaying(blowing);
     }
 }
 
