@@ -46,6 +46,8 @@ public:
 
     /// Earlier in the list is more important; of several with one name the first counts.
     void SetPedestrianBehaviours(Behaviours pedestrianBehaviours);
+    /// Leaves it without any.
+    void ReleaseBehaviours();
     /// Null, with a warning, for a name that it lacks.
     PedestrianBehaviour* GetBehaviour(std::string_view behaviourName) const;
     void StartBehavior(std::string_view behaviourName) const;
@@ -84,7 +86,6 @@ private:
 
     void CreateRagDoll();
     void ResetBehaviours();
-    void ReleaseBehaviours();
     std::optional<ObstacleTypes> KindOf(const Collider& other) const;
     Ref<Pedestrian> PedestrianOf(const Collider& other) const;
     ObstacleTypes ReportWrongLayer(const Collider& other) const;

@@ -9,6 +9,8 @@ PedestrianRagDoll& PedestrianRagDoll::Initialize() {
     _initialRotation = Object().Rotation();
     _rigidbodies = Object().GetComponentsInChildren<Rigidbody>();
     _colliders = Object().GetComponentsInChildren<Collider>();
+    _rigidbodies.shrink_to_fit();
+    _colliders.shrink_to_fit();
 
     _initialPositions.resize(_rigidbodies.size() + _colliders.size());
     _initialRotations.resize(_initialPositions.size());

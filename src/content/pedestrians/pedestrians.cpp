@@ -28,7 +28,11 @@ void AddBody(SceneObject& walker) {
     body.locks = Locks::HeightAndRotation;
     body.useGravity = false;
     walker.AddComponent<Collider>(CapsuleShape{0.25f, human::kHeight}, kMiddle).friction = 0;
-    walker.AddComponent<Collider>(BoxShape{{0.8f, 1.4f, 2}}, kMiddle + kForward * 0.9f).isTrigger = true;
+
+    Collider& ahead = walker.AddComponent<Collider>(BoxShape{{0.8f, 1.4f, 2}}, kMiddle + kForward * 0.9f);
+    ahead.isTrigger = true;
+    // The lanes are clear of these, and a glance at a wall during a sidestep would send a walker round the whole house.
+    ahead.overlooks = {layers::kBuilding, layers::kProp};
 }
 
 void AddFightTrigger(SceneObject& walker, int dress) {
@@ -36,7 +40,9 @@ void AddFightTrigger(SceneObject& walker, int dress) {
     object.layer = layers::kFightTrigger;
     object.AddComponent<Collider>(CapsuleShape{human::kRadius + 0.05f, human::kHeight}, kMiddle).isTrigger = true;
     auto& trigger = object.AddComponent<PedestrianFightTrigger>();
-    trigger.fightingPedestrian = FighterTemplate(FighterDress(dress));
+    // Every walker holds one of these, so it keeps the number and not the whole dress.
+    trigger.fightingPedestrian = {
+        "Fighter", [dress](SceneObject& fighter) { FighterTemplate(FighterDress(dress)).build(fighter); }};
     trigger.parent = trigger.spawnPoint = walker;
 }
 

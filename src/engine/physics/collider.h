@@ -61,6 +61,7 @@ public:
         : shape(std::move(shape)), centre(centre) {}
 
     // These, and the object's layer, are read at the first step or query after enabling. Later changes need `Refresh`.
+    LayerMask overlooks;  ///< For a trigger: layers that it does not meet, though its own layer does.
     ColliderShape shape;
     Vec3 centre;             ///< Of the shape, in the object's space.
     float friction = 0.6f;   ///< Multiplied by the other's; 0 slides along everything.

@@ -1,6 +1,7 @@
 #include "engine/scene/managed_heap.h"
 
 #include "engine/core/clock.h"
+#include "engine/scene/block_pool.h"
 
 namespace halvex {
 namespace {
@@ -11,12 +12,12 @@ std::size_t heldBytes = 0;
 
 void* Managed::operator new(std::size_t size) {
     heldBytes += size;
-    return ::operator new(size);
+    return BlockPool::Take(size);
 }
 
 void Managed::operator delete(void* memory, std::size_t size) {
     heldBytes -= size;
-    ::operator delete(memory);
+    BlockPool::Give(memory, size);
 }
 
 std::size_t ManagedHeap::Size() {

@@ -115,6 +115,9 @@ bool SceneObject::IsWithin(const SceneObject& ancestor) const {
 }
 
 void SceneObject::Attach(Component* component) {
+    // Most objects keep their few components for life, so room to spare would be wasted.
+    constexpr std::size_t kFew = 16;
+    if (components.size() < kFew) components.reserve(components.size() + 1);
     components.push_back({component, component->GetLifetime()});
     component->object = this;
     UpdateInterests();

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator_key.h"
 #include "engine/core/ref.h"
+#include "engine/scene/block_pool.h"
 #include "pedestrians/pedestrian_system.h"
 
 namespace halvex {
@@ -11,7 +12,7 @@ class Animator;
 namespace halvex::Tarnel::PedestrianSystem {
 
 /// Moves a character, which only root motion does, through its animator's "Speed" and "Angle".
-class AnimatorMethods {
+class AnimatorMethods : public BlockPool::Pooled {
 public:
     explicit AnimatorMethods(Ref<Animator> characterAnimator) : _characterAnimator(characterAnimator) {}
     virtual ~AnimatorMethods() = default;

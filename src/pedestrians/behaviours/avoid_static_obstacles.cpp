@@ -17,6 +17,13 @@ int SideOf(float signedAngle) {
     return signedAngle >= 0 ? 1 : -1;
 }
 
+bool IsTargetUnder(int pedestrianIndex, const Collider& obstacle) {
+    constexpr float kRoomToStand = 0.5f;
+    if (API::GetPathLength(pedestrianIndex) == 0) return false;
+    const Vec3 target = API::GetCurrentWaypointPosition(pedestrianIndex);
+    return Length(Flat(obstacle.ClosestPoint(target) - target)) < kRoomToStand;
+}
+
 }  // namespace
 
 void AvoidStaticObstacles::Initialize(Animator& characterAnimator, int pedestrianIndex, int priority) {
@@ -34,9 +41,12 @@ void AvoidStaticObstacles::OnRelease() {
 void AvoidStaticObstacles::SomethingInTrigger(int pedestrianIndex, Collider& collider, ObstacleTypes obstacleType) {
     if (obstacleType != ObstacleTypes::StaticObject || CanRun()) return;
     Start();
+    if (_oldObstacle.Get() == &collider) {
+        if (std::ranges::any_of(_addedWaypoints, [&](int id) { return API::HasTarget(pedestrianIndex, id); })) return;
+        // It has been round once already, and would circle on if what it is heading for lies under the obstacle.
+        if (IsTargetUnder(pedestrianIndex, collider)) API::RequestNewWaypoint(pedestrianIndex);
+    }
     if (API::GetPathLength(pedestrianIndex) == 0) return;
-    const auto isAhead = [&](int id) { return API::HasTarget(pedestrianIndex, id); };
-    if (_oldObstacle.Get() == &collider && std::ranges::any_of(_addedWaypoints, isAhead)) return;
 
     const Vec3 toObstacle = collider.Object().Position() - _pedestrianTransform->Position();
     AddAvoidanceWaypoints(collider, SideOf(SignedAngle(_pedestrianTransform->Forward(), toObstacle)));

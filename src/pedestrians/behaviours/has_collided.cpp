@@ -15,6 +15,8 @@ namespace {
 constexpr float kDeadlyImpact = 9'000'000;      ///< A car of 1,500 kg at 4 m/s.
 constexpr float kStaggeringImpact = 6'000'000;  ///< The same at 2.7 m/s.
 constexpr float kStepBack = 0.1f;               ///< Metres.
+constexpr int kBumpsBeforeGivingUp = 3;         ///< In one place.
+constexpr float kOnePlace = 1;                  ///< Metres.
 constexpr float kFacingAngle = 20;              ///< Degrees within which the target counts as faced.
 constexpr float kSameWayAngle = 30;             ///< Degrees within which two walk the same way.
 constexpr float kFollowingSpeed = 0.8f;         ///< Of the speed of the one ahead.
@@ -67,6 +69,33 @@ void HasCollided::CollidedWithObject(const Collision& collision) {
         body->SetVelocity(kZero);
     }
     Start();
+
+    const Vec3 position = _pedestrianTransform->Position();
+    if (_bumps == 0 || Distance(position, _firstBumpPosition) > kOnePlace) {
+        _firstBumpPosition = position;
+        _bumps = 0;
+    }
+    if (++_bumps == kBumpsBeforeGivingUp) {
+        _bumps = 0;
+        WalkAlong(Normalized(Flat(collision.normal)));
+    }
+}
+
+// Detours are chosen blindly and may lie behind what is in the way, and turning back to a target that does only leads
+// to the next bump. So the detours are dropped, and the surface is followed for a few steps.
+void HasCollided::WalkAlong(const Vec3& surfaceNormal) const {
+    constexpr float kAlong = 2.5f;
+    constexpr float kAway = 0.5f;
+    if (API::GetPathLength(PedestrianIndex) == 0) return;
+    while (API::GetPathLength(PedestrianIndex) > 1 && API::GetCurrentWaypointIndex(PedestrianIndex) < 0) {
+        API::RemoveWaypointFromPath(PedestrianIndex, API::GetCurrentWaypointIndex(PedestrianIndex));
+    }
+    const Vec3 position = _pedestrianTransform->Position();
+    const Vec3 along = glm::cross(kUp, surfaceNormal);
+    const float side = glm::dot(along, API::GetCurrentWaypointPosition(PedestrianIndex) - position);
+    API::InsertPositionAsTarget(PedestrianIndex, 0,
+                                position + along * std::copysign(kAlong, side) + surfaceNormal * kAway);
+    AnnounceTarget();
 }
 
 void HasCollided::CollidedWithPedestrian(const Collider& collider) const {

@@ -25,10 +25,13 @@ private:
 
     void CollidedWithSomething(int pedestrianIndex, const Collision& collision, ObstacleTypes obstacleType);
     void CollidedWithObject(const Collision& collision);
+    void WalkAlong(const Vec3& surfaceNormal) const;
     void CollidedWithPedestrian(const Collider& collider) const;
 
     Ref<SceneObject> _pedestrianTransform;
     float _time = kShortestStand;  ///< Seconds until it may end.
+    Vec3 _firstBumpPosition = kZero;
+    int _bumps = 0;  ///< Light impacts near that place.
 };
 
 }  // namespace halvex::Tarnel::PedestrianSystem

@@ -14,7 +14,7 @@ class Pedestrian;
 ///
 /// A subclass gives its class name as `kName`. If it listens to `Events`, it subscribes to its own slot in `Initialize`
 /// and lets go in `OnRelease`.
-class PedestrianBehaviour : public Tracked {
+class PedestrianBehaviour : public Tracked, public BlockPool::Pooled {
 public:
     virtual ~PedestrianBehaviour() = default;
 

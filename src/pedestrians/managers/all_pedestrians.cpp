@@ -30,9 +30,10 @@ std::vector<const PedestrianType*> ShareOut(const std::vector<PedestrianType>& e
     return chosen;
 }
 
+/// Dormant, so that it can be switched off before the physics and the frame have made room for it.
 Ref<Pedestrian> CopyCharacter(const Template& original, SceneObject& holder) {
     if (!original) return {};
-    SceneObject& copy = Instantiate(original, {}, holder);
+    SceneObject& copy = BuildDormant(original, {}, holder);
     const Ref<Pedestrian> pedestrian = copy.GetComponent<Pedestrian>();
     if (pedestrian && copy.GetComponent<Animator>()) return pedestrian;
     Log::Error("{} needs a Pedestrian and an Animator on its top object.", original.name);
@@ -47,15 +48,20 @@ AllPedestrians::AllPedestrians(SceneObject& parent, const PedestrianPool& pedest
                                IBehaviourList& pedestrianBehaviours) {
     SceneObject& holder = Urban::ComponentUtilities::CreateSceneObject(std::string(PedestriansHolderName), parent,
                                                                        parent.Position(), false);
-    for (const PedestrianType* entry : ShareOut(pedestrianPool.Pedestrians, maxNumberOfPedestrians)) {
-        const Ref<Pedestrian> pedestrian = CopyCharacter(entry->PedestrianTemplate, holder);
+    // All characters are copied before any rag doll is, so that what every frame reads lies together in memory.
+    const std::vector<const PedestrianType*> entries = ShareOut(pedestrianPool.Pedestrians, maxNumberOfPedestrians);
+    std::vector<Ref<Pedestrian>> copies(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) copies[i] = CopyCharacter(entries[i]->PedestrianTemplate, holder);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Ref<Pedestrian>& pedestrian = copies[i];
         if (!pedestrian) continue;
         const auto slot = static_cast<int>(_allPedestrians.size());
-        pedestrian->Initialize(buildingLayers, obstacleLayers, playerLayers, slot, entry->DontInstantiate,
+        pedestrian->Initialize(buildingLayers, obstacleLayers, playerLayers, slot, entries[i]->DontInstantiate,
                                pedestrianBehaviours.GetBehaviours());
         _allPedestrians.push_back(pedestrian);
         _allPedestrianTransforms.emplace_back(pedestrian->Object());
         DisablePedestrian(slot);
+        BringToLife(pedestrian->Object());
     }
     if (_allPedestrians.empty()) {
         Log::Write(LogLevel::Error, PedestrianSystemErrors::EmptyPool);
@@ -66,6 +72,14 @@ AllPedestrians::AllPedestrians(SceneObject& parent, const PedestrianPool& pedest
 
 void AllPedestrians::Assign() {
     Urban::DestroyableManager::Instance().Register(this);
+}
+
+// A character that has never been shown is not told of its destruction.
+void AllPedestrians::OnRelease() {
+    for (const Ref<Pedestrian>& pedestrian : _allPedestrians) {
+        if (pedestrian) pedestrian->ReleaseBehaviours();
+    }
+    _allPedestrianTransforms.clear();
 }
 
 bool AllPedestrians::IsPedestrianIndexValid(int index) const {

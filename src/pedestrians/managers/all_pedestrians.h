@@ -19,7 +19,7 @@ public:
                    IBehaviourList& pedestrianBehaviours);
 
     void Assign() override;
-    void OnRelease() override { _allPedestrianTransforms.clear(); }
+    void OnRelease() override;
 
     // By slot
 

@@ -65,6 +65,7 @@ void ColliderSet::Place(int id) {
     proxy.state = Proxy::State::Placed;
     proxy.layer = collider.Object().layer & (kLayerCount - 1);
     proxy.trigger = collider.isTrigger;
+    if (proxy.trigger) proxy.overlooks = collider.overlooks;
     proxy.body = FindBody(collider.Object());
     proxy.walker = !proxy.trigger && proxy.body && proxy.body->locks == Locks::HeightAndRotation;
     proxy.volume = Volume::Of(collider);

@@ -20,6 +20,7 @@ struct Proxy {
     bool walker = false;     ///< A solid of a body that keeps its height and rotation.
     bool relocated = false;  ///< `fat` has changed since the pairs were found.
     int layer = 0;
+    LayerMask overlooks;
     std::uint32_t movedIn = 0;     ///< The round in which it last moved.
     Collider* collider = nullptr;  ///< Once gone, readable until the other sides have had their exits.
     Rigidbody* body = nullptr;

@@ -7,6 +7,7 @@ constexpr float kPartingGap = 0.02f;   ///< Metres by which solids must part bef
 constexpr float kShovedMassRatio = 4;  ///< A walker moves no body that is so many times heavier.
 
 bool NeedsPair(const Proxy& a, const Proxy& b) {
+    if (a.overlooks.Contains(b.layer) || b.overlooks.Contains(a.layer)) return false;
     return a.body != b.body && (a.trigger || b.trigger || a.walker || b.walker);
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/city/street_plan.h"
+
+namespace halvex {
+
+/// The step that both crowds are timed over, in seconds, and how many of them pass first, for everybody to get going.
+inline constexpr float kCrowdStep = 0.02f;
+inline constexpr int kCrowdWarmUpSteps = 150;
+
+/// A street plan with about 8 m of pavement for each walker.
+inline StreetPlan PlanForCrowd(int walkers) {
+    constexpr float kWalkersPerBlock = 4 * (StreetPlan::kPitch - 2 * StreetPlan::kWalkLine) / 8;
+    const float blocks = std::max(static_cast<float>(walkers) / kWalkersPerBlock, 1.0f);
+    const auto columns = static_cast<int>(std::sqrt(blocks));
+    return {.columns = columns, .rows = static_cast<int>(std::lround(blocks / static_cast<float>(columns)))};
+}
+
+}  // namespace halvex

@@ -1,0 +1,129 @@
+#include <limits>
+
+#include "support/test_engine.h"
+#include "urban/component_utilities.h"
+#include "urban/destroyable_manager.h"
+#include "urban/grid/grid_data_handler.h"
+#include "urban/path_finding/a_star.h"
+
+namespace halvex::Tarnel::UrbanSystem::Internal {
+namespace {
+
+using Cells = std::vector<CellIndex>;
+using Indices = std::vector<int>;
+
+/// Ten by ten cells of 50 m, from the origin on.
+class Grid : public testing::Test {
+protected:
+    Grid() { data.Cover(kZero, {500, 0, 500}, 50); }
+
+    TestEngine game;
+    GridData& data = SceneObject::Create("Grid").AddComponent<GridData>();
+    GridDataHandler grid{data};
+};
+
+TEST_F(Grid, EveryPositionHasACellAndOutsideItIsTheNearest) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const struct {
+        float x, z;
+        CellIndex cell;
+    } cases[] = {
+        {120, 30, {0, 2}},
+        {50, 99.9f, {1, 1}},
+        {-20, 30, {0, 0}},
+        {-170, 220, {4, 0}},
+        {500, 1e30f, {9, 9}},
+        {kInfinity, -kInfinity, {0, 9}},
+        {std::numeric_limits<float>::quiet_NaN(), 120, {2, 0}},
+    };
+    for (const auto& [x, z, cell] : cases) EXPECT_EQ(grid.GetCell(x, z).Index(), cell) << x << ", " << z;
+    EXPECT_EQ(grid.GetCellPosition({1, 2}), Vec3(125, 0, 75));
+}
+
+TEST_F(Grid, ARingIsCutByTheBorderAndDoesNotFollowIt) {
+    EXPECT_EQ(grid.GetCellNeighbors(0, 0, 1, true), (Cells{{0, 1}, {1, 0}, {1, 1}}));
+    EXPECT_EQ(grid.GetCellNeighbors(9, 9, 1, false), (Cells{{8, 8}, {8, 9}, {9, 8}, {9, 9}}));
+    EXPECT_EQ(grid.GetCellNeighbors(5, 5, 2, true).size(), 16u);
+    EXPECT_EQ(grid.GetCellNeighbors(5, 5, 0, true), (Cells{{5, 5}}));
+}
+
+TEST_F(Grid, AnEmptyCellAnswersWithItsRingAndStaysEmpty) {
+    const auto add = [&](CellIndex cell, int waypoint, int type) {
+        GridDataHandler::AddPedestrianWaypoint(grid.GetCell(cell), waypoint);
+        GridDataHandler::AddPedestrianSpawnWaypoint(grid.GetCell(cell), waypoint, {type}, 1);
+    };
+    add({4, 4}, 10, 0);
+    add({5, 6}, 11, 1);
+    add({8, 8}, 12, 0);
+    add({9, 9}, 13, 0);
+
+    for (int twice = 0; twice < 2; ++twice) {
+        EXPECT_EQ(grid.GetPedestrianWaypointsAroundPosition({275, 0, 275}), (Indices{10, 11}));
+    }
+    EXPECT_EQ(grid.GetPedestrianWaypointsAroundPosition({425, 0, 425}), Indices{12});
+    const auto spawns = grid.GetPedestrianSpawnWaypoipointsAroundPosition({275, 0, 275}, 1);
+    ASSERT_EQ(spawns.size(), 1u);
+    EXPECT_EQ(spawns.front().WaypointIndex(), 11);
+    // A radius of 60 reaches three cells, which are read from the last to the first.
+    EXPECT_EQ(grid.GetPedestrianWaypointsInArea({{275, 0, 275}, 60}), (Indices{12, 11, 10}));
+}
+
+TEST_F(Grid, LookUpsSayWhatIsMissingOrDouble) {
+    using namespace ComponentUtilities;
+    ExecutionResult<GridData> found;
+    EXPECT_TRUE(TryGetSceneScript(found));
+    EXPECT_FALSE(TryGetObjectScript("A/B", found));
+    EXPECT_EQ(found.Error, "Object A/B not found");
+    SceneObject& holder = GetOrCreateSceneObject("A/B", false);
+    EXPECT_FALSE(TryGetObjectScript("A/B", found));
+    EXPECT_EQ(found.Error, "Tarnel.UrbanSystem.Internal.GridData could not be found.");
+
+    EXPECT_EQ(&GetOrCreateSceneInstance<GridData>("A/B", false).Object(), &holder);
+    EXPECT_FALSE(TryGetSceneScript(found));
+    EXPECT_EQ(found.Error, "Multiple components of type Tarnel.UrbanSystem.Internal.GridData exist in the scene.");
+    EXPECT_EQ(game.trace.Count("warning Tarnel.UrbanSystem.Internal.GridData component exists on: *"), 2);
+}
+
+TEST(DestroyableManager, ReleasesEachOnceInOrder) {
+    struct Part final : Tracked, IDestroyable {
+        Part(int number, Indices& released) : number(number), released(released) { Assign(); }
+        void Assign() override { DestroyableManager::Instance().Register(this); }
+        void OnRelease() override { released.push_back(number); }
+        int number;
+        Indices& released;
+    };
+    Indices released;
+    Part first(1, released), withdrawn(2, released), last(3, released);
+    { Part gone(4, released); }
+    DestroyableManager::Instance().Unregister(withdrawn);
+    DestroyableManager::Instance().DestroyAll();
+    DestroyableManager::Instance().DestroyAll();
+    EXPECT_EQ(released, (Indices{1, 3}));
+}
+
+/// From 0 to 3 straight by way of 1, or round by way of 2.
+std::vector<PathFindingWaypoint> Diamond(int penaltyOntoOne, int typeOnThree = 0) {
+    return {{0, {0, 0, 0}, 0, 0, -1, {2, 1}, {0, penaltyOntoOne}, {0}},
+            {1, {5, 0, 0}, 0, 0, -1, {0, 3}, {0, 0}, {0}},
+            {2, {5, 0, 5}, 0, 0, -1, {0, 3}, {0, 0}, {0}},
+            {3, {10, 0, 0}, 0, 0, -1, {1, 2}, {0, 0}, {typeOnThree}}};
+}
+
+TEST(AStar, TakesTheCheapestRouteThatIsAllowed) {
+    const auto route = [](std::vector<PathFindingWaypoint> nodes, int to) { return AStar().FindPath(0, to, 0, nodes); };
+    EXPECT_EQ(route(Diamond(39), 3), (Indices{1, 3}));
+    EXPECT_EQ(route(Diamond(41), 3), (Indices{2, 3}));
+    EXPECT_EQ(route(Diamond(200), 1), (Indices{2, 3, 1}));
+    EXPECT_EQ(route(Diamond(0), 0), Indices{});
+    EXPECT_EQ(route(Diamond(0, 1), 3), std::nullopt);
+}
+
+TEST(AStar, CostsDoNotPileUpFromSearchToSearch) {
+    std::vector<PathFindingWaypoint> nodes = Diamond(0);
+    AStar().FindPath(0, 3, 0, nodes);
+    EXPECT_EQ(AStar().FindPath(3, 0, 0, nodes), (Indices{1, 0}));
+    EXPECT_EQ(nodes[0].GCost, 100);
+}
+
+}  // namespace
+}  // namespace halvex::Tarnel::UrbanSystem::Internal
