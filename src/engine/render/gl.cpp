@@ -43,7 +43,7 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource,
 void Attribute(GLuint location, GLint components, GLenum type, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, components, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset));
+                          BufferOffset(offset));
 }
 
 }  // namespace halvex::gl

@@ -50,6 +50,11 @@ private:
     GLuint id = 0;
 };
 
+/// OpenGL takes a place in a buffer as a pointer.
+inline const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 /// Enables an attribute of the bound vertex array and points it into the bound buffer. Bytes read as 0 to 1.
 void Attribute(GLuint location, GLint components, GLenum type, std::size_t stride, std::size_t offset);
 

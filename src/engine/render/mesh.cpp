@@ -9,7 +9,7 @@
 namespace halvex {
 
 void Vertex::SetColor(const Color& value) {
-    const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); };
     color = {byte(value.r), byte(value.g), byte(value.b), byte(value.a)};
 }
 

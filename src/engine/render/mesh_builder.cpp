@@ -7,7 +7,7 @@ namespace halvex {
 namespace {
 
 std::uint8_t ToByte(float amount) {
-    return static_cast<std::uint8_t>(Clamp01(amount) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(Clamp01(amount) * 255));
 }
 
 /// Unlike `Normalized`, it takes the area of a face a millimetre across.

@@ -15,6 +15,12 @@ bool Blocks(const Bounds& box, const Vec3& from, const Vec3& to) {
     return std::max({enter.x, enter.y, enter.z, 0.0f}) <= std::min({leave.x, leave.y, leave.z, 1.0f});
 }
 
+bool Holds(const Horizon::Gap& gap, const Vec3& ray) {
+    const float slope = ray.y / Length(Flat(ray));
+    const float aside = std::abs(DeltaAngle((gap.leftYaw + gap.rightYaw) / 2, YawOf(ray)));
+    return aside < (gap.rightYaw - gap.leftYaw) / 2 + 0.01f && slope > gap.lowSlope - 1e-4f && slope < gap.highSlope + 1e-4f;
+}
+
 TEST(Horizon, HidesMuchButNothingThatALineOfSightReaches) {
     constexpr Vec2 kHalfExtent{1, 0.6f};
     RandomStream random(3);
@@ -34,11 +40,12 @@ TEST(Horizon, HidesMuchButNothingThatALineOfSightReaches) {
 
         for (int i = 0; i < 300; ++i) {
             const Bounds thing = box(i % 2 == 0 ? 3 : 60);
-            if (!horizon.Hides(thing)) continue;
+            const std::optional<Horizon::Gap> gap = horizon.GapFor(thing);
             for (int corner = 0; corner < 9; ++corner) {
                 const Vec3 point = corner < 8 ? thing.Corner(corner) : thing.Centre();
                 const Vec3 seen = Inverse(camera.rotation) * (point - camera.position);
                 if (std::abs(seen.x) > seen.z * kHalfExtent.x || std::abs(seen.y) > seen.z * kHalfExtent.y) continue;
+                if (gap && Holds(*gap, point - camera.position)) continue;
                 ++hiddenInView;
                 ASSERT_TRUE(std::ranges::any_of(buildings, [&](const Bounds& b) { return Blocks(b, camera.position, point); }))
                     << "town " << town << ", thing " << i;

@@ -68,20 +68,28 @@ void CurtainWall(MeshBuilder& b, Detail detail, float width, const Tier& tier, c
     }
 }
 
-void Crown(MeshBuilder& b, const Tier& top, const Cladding& cladding, RandomStream random) {
+enum class Crown { Spire, Mast, Sign, None };
+
+void MakeCrownSolid(Scenery& scenery, const Pose& pose, Crown crown, const Tier& top) {
+    const Vec2 size = top.footprint * (crown == Crown::Sign ? 1.0f : 0.6f);
+    const float height = crown == Crown::Mast ? 4 : 5;
+    if (crown != Crown::None) scenery.Solid(pose, Standing({size.x, height, size.y}, kUp * top.Top()));
+}
+
+void ModelCrown(MeshBuilder& b, Crown crown, const Tier& top, const Cladding& cladding, RandomStream random) {
     static constexpr std::string_view kFirms[]{"HALVEX", "NOVA", "MARINA", "ATLAS", "SOL BANK", "ORBIT"};
     const Vec3 roof = kUp * top.Top();
     const Vec2 size = top.footprint;
-    switch (random.Range(0, 4)) {
-        case 0:
+    switch (crown) {
+        case Crown::Spire:
             b.TaperedBox(roof + kUp * 4.5f, {size.x - 1, 9, size.y - 1}, {1, 1}, Mix(kTeal, kMint, 0.5f));
             return b.Cone(roof + kUp * 8.0f, roof + kUp * 19.0f, 0.5f, 0, kCream, 4);
-        case 1:
+        case Crown::Mast:
             b.Box(roof + kUp * 2.0f, {size.x * 0.6f, 4, size.y * 0.6f}, cladding.frame);
             b.Cone(roof + kUp * 4.0f, roof + kUp * 17.0f, 0.4f, 0.1f, kCream, 4);
             b.Glow(1).Box(roof + kUp * 17.0f, Vec3(0.6f), kRed);
             return;
-        case 2: {
+        case Crown::Sign: {
             const std::string_view firm = random.Pick(kFirms);
             return EachWall(b, size - 1.0f, [&](int side, float width) {
                 b.Panel(roof + kUp * 2.8f, {width, 4.4f}, kNavy);
@@ -89,7 +97,7 @@ void Crown(MeshBuilder& b, const Tier& top, const Cladding& cladding, RandomStre
                 Sign(b, firm, roof + Vec3(0, 2.9f, -0.15f), {width - 2, 2.8f}, kYellow);
             });
         }
-        default: return;
+        case Crown::None: return;
     }
 }
 
@@ -111,6 +119,8 @@ void BuildTower(Scenery& scenery, const Lot& lot, float height, RandomStream& ra
         scenery.Mass(lot.pose, Standing({footprint.x, tiers.back().Top(), footprint.y}));
     }
 
+    const auto crown = static_cast<Crown>(RandomStream(seed).Range(0, 4));
+    MakeCrownSolid(scenery, lot.pose, crown, tiers.back());
     scenery.Mass(lot.pose, Standing({lot.size.x, kPodium, lot.size.y}));
     scenery.Place(lot.pose, Standing({lot.size.x + 3.4f, tiers.back().Top() + 19, lot.size.y + 3.4f}), [=](MeshBuilder& b, Detail detail) {
         EachWall(b, lot.size, [&](int side, float width) {
@@ -128,7 +138,7 @@ void BuildTower(Scenery& scenery, const Lot& lot, float height, RandomStream& ra
             EachWall(b, tier.footprint, [&](int side, float width) { CurtainWall(b, detail, width, tier, cladding, RandomStream(seed + side)); });
             FlatRoof(b, detail, tier.footprint + 0.4f, tier.Top(), cladding.frame, RandomStream(seed));
         }
-        Crown(b, tiers.back(), cladding, RandomStream(seed));
+        ModelCrown(b, crown, tiers.back(), cladding, RandomStream(seed));
     });
 }
 

@@ -44,7 +44,7 @@ void GpuMesh::Upload(const Mesh& mesh) {
 void GpuMesh::DrawRange(GLsizei first, GLsizei count, int instances) const {
     if (count == 0) return;
     glBindVertexArray(layout);
-    const auto* offset = reinterpret_cast<const void*>(first * sizeof(std::uint32_t));
+    const auto* offset = gl::BufferOffset(first * sizeof(std::uint32_t));
     glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset, instances);
 }
 

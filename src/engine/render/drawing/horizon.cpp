@@ -85,16 +85,25 @@ void Horizon::Close() {
     for (std::size_t i = kSectors; i < slopes.size(); ++i) slopes[i] = std::max(slopes[i], slopes[i - kSectors]);
 }
 
-bool Horizon::Hides(const Bounds& bounds) const {
+std::optional<Horizon::Gap> Horizon::GapFor(const Bounds& bounds) const {
     const Extent extent = ExtentOf(bounds);
-    if (extent.nearest < 1) return false;
-    const float rise = bounds.max.y - eye.y;
-    const float slope = std::min(rise / (rise > 0 ? extent.nearest : extent.furthest), steepest);
+    if (extent.nearest < 1) return Gap();
+    const float top = bounds.max.y - eye.y;
+    const float bottom = bounds.min.y - eye.y;
+    const float high = std::min(top / (top > 0 ? extent.nearest : extent.furthest), steepest);
     const int band = std::min(static_cast<int>(BandAt(extent.nearest)), kBands - 1);
+
+    std::optional<Gap> gap;
+    const auto yaw = [](int sector) { return static_cast<float>(sector) * 360 / kSectors; };
     for (int sector = static_cast<int>(extent.first); sector <= static_cast<int>(extent.last); ++sector) {
-        if (slopes[band * kSectors + sector % kSectors] < slope) return false;
+        const float skyline = slopes[band * kSectors + sector % kSectors];
+        if (skyline >= high) continue;
+        if (!gap) gap = Gap{yaw(sector), 0, skyline, high};
+        gap->rightYaw = yaw(sector + 1);
+        gap->lowSlope = std::min(gap->lowSlope, skyline);
     }
-    return true;
+    if (gap) gap->lowSlope = std::max(gap->lowSlope, bottom / (bottom > 0 ? extent.furthest : extent.nearest));
+    return gap;
 }
 
 }  // namespace halvex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/bounds.h"
@@ -10,13 +11,23 @@ namespace halvex {
 /// stands; whatever stays below that need not be drawn. It errs only towards drawing.
 class Horizon {
 public:
+    /// The directions in which something may show.
+    struct Gap {
+        float leftYaw = -180;
+        float rightYaw = 180;
+        float lowSlope = -1e9f;  ///< Rise over distance.
+        float highSlope = 1e9f;
+    };
+
     /// `halfExtent` is that of the camera: what shows only beyond the edges of its view is hidden too.
     void Reset(const Pose& camera, const Vec2& halfExtent);
     /// A solid box that stands on the ground.
     void Add(const Bounds& occluder);
-    /// Between the last `Add` and the first `Hides`.
+    /// Between the last `Add` and the first question.
     void Close();
-    bool Hides(const Bounds& bounds) const;
+    /// Empty when all of the box is hidden.
+    std::optional<Gap> GapFor(const Bounds& bounds) const;
+    bool Hides(const Bounds& bounds) const { return !GapFor(bounds); }
 
 private:
     static constexpr int kSectors = 1024;

@@ -47,7 +47,7 @@ std::string DefinesOf(unsigned features) {
 }
 
 bool AreAlike(const DrawList::Item& a, const DrawList::Item& b) {
-    return *a.mesh == *b.mesh && a.material == b.material && a.mirrored == b.mirrored && !a.jointed && !b.jointed;
+    return *a.mesh == *b.mesh && a.material == b.material && a.mirrored == b.mirrored && !a.jointed && !b.jointed && !a.scissor && !b.scissor;
 }
 
 std::array<Vec4, 3> RowsOf(const Vec3& x, const Vec3& y, const Vec3& z, const Vec3& origin) {
@@ -120,6 +120,10 @@ void MeshPainter::Draw(std::span<const DrawList::Item> items, std::span<const Ve
         const unsigned features = pass == Pass::Depth ? kDepth : FeaturesOf(*item.material);
         const GpuMesh& mesh = meshes.Get(*item.mesh);
         glFrontFace(item.mirrored ? GL_CCW : GL_CW);
+        if (item.scissor) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(item.scissor->x, item.scissor->y, item.scissor->z, item.scissor->w);
+        }
         if (item.jointed) {
             Use(features | kJointed, *item.material, rows.subspan(item.firstRow, 3 * std::size_t{kMaxBones}));
             mesh.Draw();
@@ -136,6 +140,7 @@ void MeshPainter::Draw(std::span<const DrawList::Item> items, std::span<const Ve
             Use(features, *item.material, own);
             item.upright ? mesh.DrawFacing(view, {own[0].w, own[1].w, own[2].w}) : mesh.Draw();
         }
+        if (item.scissor) glDisable(GL_SCISSOR_TEST);
         items = items.subspan(count);
         waiting += mesh.TriangleCount() * static_cast<int>(count);
         if (waiting > kTrianglesPerHandOver) HandOver();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/render/drawing/gpu_mesh.h"
@@ -20,6 +21,7 @@ public:
         bool jointed;
         bool upright;  ///< Neither turned nor scaled.
         bool mirrored;
+        std::optional<glm::ivec4> scissor;  ///< The pixels outside which it is hidden: left, bottom, width, height.
     };
 
     void Clear();

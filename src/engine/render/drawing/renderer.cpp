@@ -10,7 +10,7 @@ namespace halvex {
 namespace {
 
 constexpr float kOccluderRange = 220;  // Metres. Buildings further away hide too little to be worth their time.
-constexpr float kSmallest = 0.004f;    // A moving thing smaller than this share of its distance is a pixel or two.
+constexpr float kSmallest = 0.008f;    // A moving thing smaller than this share of its distance is a few pixels.
 
 Vec4 ToVec(const Color& color) {
     return {color.r, color.g, color.b, color.a};
@@ -21,6 +21,26 @@ Bounds WithShadow(Bounds bounds, const Vec3& towardsSun) {
     const Vec3 fall = -towardsSun * (std::max(bounds.max.y, 0.0f) / towardsSun.y);
     bounds.Include(Bounds{bounds.min + Flat(fall), bounds.max + fall});
     return bounds;
+}
+
+/// The rectangle of the window round a gap, unless that is too wide to be worth it or reaches behind the camera. Most
+/// of a distant tower is behind nearer ones, and this spares the depth tests that would find that out.
+std::optional<glm::ivec4> PixelsOf(const Horizon::Gap& gap, const View& view, const glm::ivec2& size) {
+    constexpr int kSteps = 4;
+    constexpr float kMargin = 0.012f;  // Of half the window: the gap's edges bulge a little between the steps.
+    if (gap.rightYaw - gap.leftYaw > 40) return std::nullopt;
+    Bounds seen;
+    for (int step = 0; step <= kSteps; ++step) {
+        const Vec3 level = Yaw(Lerp(gap.leftYaw, gap.rightYaw, static_cast<float>(step) / kSteps)) * kForward;
+        for (const float slope : {gap.lowSlope, gap.highSlope}) {
+            const Vec4 point = view.toClip * Vec4(level + kUp * slope, 0);
+            if (point.w < 0.2f) return std::nullopt;
+            seen.Include(Vec3(point) / point.w);
+        }
+    }
+    const auto pixel = [&](const Vec3& point) { return glm::ivec2(glm::clamp(Vec2(point) * 0.5f + 0.5f, 0.0f, 1.0f) * Vec2(size)); };
+    const glm::ivec2 low = pixel(seen.min - kMargin);
+    return glm::ivec4(low, pixel(seen.max + kMargin) - low);
 }
 
 }  // namespace
@@ -42,48 +62,56 @@ void Renderer::FollowStage() {
     if (++frames % 64 == 0) painter.Sweep();
 }
 
-void Renderer::Cull(const View& view) {
-    const Vec3 eye = view.pose.position;
+void Renderer::FindHorizon(const View& view, const Vec2& halfExtent) {
+    horizon.Reset(view.pose, halfExtent);
     for (const auto& [renderer, bounds] : scenery) {
-        if (renderer->occluders.empty() || bounds.DistanceTo(eye) > kOccluderRange) continue;
+        if (renderer->occluders.empty() || bounds.DistanceTo(view.pose.position) > kOccluderRange) continue;
         if (!view.frustum.Touches(bounds)) continue;
         for (const Bounds& occluder : renderer->occluders) horizon.Add(occluder);
     }
     horizon.Close();
-    const auto shows = [&](const Bounds& bounds) { return view.frustum.Touches(bounds) && !horizon.Hides(bounds); };
+}
 
+void Renderer::ListScenery(const View& view, const glm::ivec2& size) {
+    const Vec3 eye = view.pose.position;
     sceneryList.Clear();
     for (const auto& [renderer, bounds] : scenery) {
         const float distance = bounds.DistanceTo(eye);
-        if (distance > renderer->drawDistance || !shows(bounds)) continue;
+        if (distance > renderer->drawDistance || !view.frustum.Touches(bounds)) continue;
+        const std::optional<Horizon::Gap> gap = horizon.GapFor(bounds);
+        if (!gap) continue;
+
         const std::size_t first = sceneryList.opaque.size();
         sceneryList.Add(*renderer, distance);
-        // What casts no shadow is ground. The higher the camera, the more of it is covered, and the later it goes.
-        if (renderer->castsShadow) continue;
-        for (std::size_t i = first; i < sceneryList.opaque.size(); ++i) sceneryList.opaque[i].distance += eye.y * 5;
+        for (DrawList::Item& item : std::span(sceneryList.opaque).subspan(first)) {
+            item.scissor = PixelsOf(*gap, view, size);
+            // What casts no shadow is ground. The higher the camera, the more of it is covered, and the later it goes.
+            if (!renderer->castsShadow) item.distance += eye.y * 5;
+        }
     }
+    std::ranges::stable_sort(sceneryList.opaque, {}, &DrawList::Item::distance);
+    std::ranges::stable_sort(sceneryList.blended, std::greater(), &DrawList::Item::distance);
+}
 
+void Renderer::ListMovers(const View& view) {
+    const auto shows = [&](const Bounds& bounds) { return view.frustum.Touches(bounds) && !horizon.Hides(bounds); };
+    const Vec3 towardsSun = weather.TowardsSun();
     moverList.Clear();
     shadowedMovers.clear();
-    const Vec3 towardsSun = weather.TowardsSun();
     for (const MeshRenderer* renderer : Stage::Get().Movers()) {
         const Bounds bounds = renderer->WorldBounds();
         if (bounds.IsEmpty()) continue;
-        const float distance = bounds.DistanceTo(eye);
+        const float distance = bounds.DistanceTo(view.pose.position);
         if (distance > renderer->drawDistance || Length(bounds.Size()) < distance * kSmallest) continue;
         if (shows(bounds)) moverList.Add(*renderer, distance);
         if (renderer->castsShadow && distance < SunShadows::kMoverRange && shows(WithShadow(bounds, towardsSun))) {
             shadowedMovers.push_back({renderer, bounds});
         }
     }
-
-    std::ranges::stable_sort(sceneryList.opaque, {}, &DrawList::Item::distance);
     std::ranges::stable_sort(moverList.opaque, {}, [](const DrawList::Item& item) {
         return std::tuple(item.jointed, item.mesh->get(), item.material);
     });
-    for (DrawList* list : {&sceneryList, &moverList}) {
-        std::ranges::stable_sort(list->blended, std::greater(), &DrawList::Item::distance);
-    }
+    std::ranges::stable_sort(moverList.blended, std::greater(), &DrawList::Item::distance);
 }
 
 void Renderer::DescribeFrame(const Camera& camera) {
@@ -107,6 +135,7 @@ void Renderer::Upload(const View& view) {
 
 void Renderer::DrawWorld(const View& view) {
     constexpr auto kColor = MeshPainter::Pass::Color;
+    glClearColor(weather.horizon.r, weather.horizon.g, weather.horizon.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (const DrawList* list : {&moverList, &sceneryList}) painter.Draw(list->opaque, list->rows, view, kColor);
 
@@ -130,7 +159,6 @@ void Renderer::Draw(GLuint target, const glm::ivec2& size) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
     const auto bindTarget = [&] {
         glBindFramebuffer(GL_FRAMEBUFFER, target);
         glViewport(0, 0, size.x, size.y);
@@ -139,8 +167,9 @@ void Renderer::Draw(GLuint target, const glm::ivec2& size) {
     if (const Ref<Camera> camera = Camera::Main()) {
         const View view = View::Of(*camera);
         FollowStage();
-        horizon.Reset(view.pose, camera->HalfExtent());
-        Cull(view);
+        FindHorizon(view, camera->HalfExtent());
+        ListScenery(view, size);
+        ListMovers(view);
         shadows->Update(view, weather.TowardsSun(), scenery, shadowedMovers, painter,
                         [this](const View& sunView) { Upload(sunView); });
         painter.HandOver();
@@ -150,6 +179,7 @@ void Renderer::Draw(GLuint target, const glm::ivec2& size) {
         DrawWorld(view);
     } else {
         bindTarget();
+        glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     glDisable(GL_DEPTH_TEST);

@@ -18,7 +18,9 @@ public:
 
 private:
     void FollowStage();
-    void Cull(const View& view);
+    void FindHorizon(const View& view, const Vec2& halfExtent);
+    void ListScenery(const View& view, const glm::ivec2& size);
+    void ListMovers(const View& view);
     void DescribeFrame(const Camera& camera);
     void Upload(const View& view);
     void DrawWorld(const View& view);

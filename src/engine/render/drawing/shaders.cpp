@@ -98,6 +98,7 @@ void main() {
     glint *= glint; glint *= glint; glint *= glint;
     shaded.rgb = mix(mix(albedo * ambient, Mirrored(bounce), mirror), albedo, finish.x) + emission.rgb;
     sunlit = sun * (albedo * (1.0 - mirror) + glint * finish.y * 0.7) * (1.0 - finish.x);
+    sunlit *= max(1.2 - 0.55 * shaded.rgb, 0.0);  // Pale walls would burn out.
 #endif
 #endif
 #ifdef TREADS

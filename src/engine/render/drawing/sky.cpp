@@ -41,7 +41,7 @@ public:
     }
 
     void Dome() {
-        static constexpr std::array kElevations{-90.f, -30.f, 0.f, 2.f, 4.5f, 7.f, 10.f, 15.f, 22.f, 31.f, 42.f, 55.f, 70.f, 90.f};
+        static constexpr std::array kElevations{0.f, 2.f, 4.5f, 7.f, 10.f, 15.f, 22.f, 31.f, 42.f, 55.f, 70.f, 90.f};
         Sheet(24, kElevations.size() - 1, [&](float around, int row) {
             const Vec3 direction = Towards(around * 360, kElevations[row]);
             return std::pair(direction, ColorAt(direction));

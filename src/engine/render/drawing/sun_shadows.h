@@ -17,7 +17,7 @@ struct Placed {
 /// things darkened are put back from a copy, and those things are drawn again.
 class SunShadows {
 public:
-    static constexpr float kMoverRange = 55;  ///< Metres from the camera within which moving things cast shadows.
+    static constexpr float kMoverRange = 42;  ///< Metres from the camera within which moving things cast shadows.
 
     SunShadows();
 
