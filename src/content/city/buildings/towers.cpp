@@ -37,7 +37,8 @@ struct Tier {
     float Top() const { return bottom + static_cast<float>(floors) * kFloor; }
 };
 
-void CurtainWall(MeshBuilder& b, Detail detail, float width, const Tier& tier, const Cladding& cladding, RandomStream random) {
+void CurtainWall(MeshBuilder& b, Detail detail, float width, const Tier& tier, const Cladding& cladding,
+                 RandomStream random) {
     const int bays = static_cast<int>(width / cladding.bay);
     const float step = (width - cladding.pier) / static_cast<float>(bays);
     const float middle = (tier.bottom + tier.Top()) / 2;
@@ -52,11 +53,14 @@ void CurtainWall(MeshBuilder& b, Detail detail, float width, const Tier& tier, c
             const float x = pierAt(random.Range(0, bays)) + step / 2;
             const float y = floorAt(random.Range(0, tier.floors)) + kFloor / 2;
             const bool lit = i % 5 == 0;
-            b.Glow(lit ? 0.5f : 0).Panel({x, y, -0.06f - (lit ? 0.03f : 0)}, {step, kFloor}, lit ? kSand : Mix(cladding.glass, kSky, 0.35f));
+            b.Glow(lit ? 0.5f : 0)
+                .Panel({x, y, -0.06f - (lit ? 0.03f : 0)}, {step, kFloor},
+                       lit ? kSand : Mix(cladding.glass, kSky, 0.35f));
         }
     }
     for (int i = 0; i < tier.floors; ++i) {
-        b.Panel({0, floorAt(i) + cladding.spandrel / 2, -0.16f}, {width + 0.32f, cladding.spandrel}, cladding.frame.Shaded(0.92f));
+        b.Panel({0, floorAt(i) + cladding.spandrel / 2, -0.16f}, {width + 0.32f, cladding.spandrel},
+                cladding.frame.Shaded(0.92f));
     }
     for (int i = 0; i <= bays; ++i) {
         if (detail == Detail::Near && cladding.pier > 1) {
@@ -122,24 +126,28 @@ void BuildTower(Scenery& scenery, const Lot& lot, float height, RandomStream& ra
     const auto crown = static_cast<Crown>(RandomStream(seed).Range(0, 4));
     MakeCrownSolid(scenery, lot.pose, crown, tiers.back());
     scenery.Mass(lot.pose, Standing({lot.size.x, kPodium, lot.size.y}));
-    scenery.Place(lot.pose, Standing({lot.size.x + 3.4f, tiers.back().Top() + 19, lot.size.y + 3.4f}), [=](MeshBuilder& b, Detail detail) {
-        EachWall(b, lot.size, [&](int side, float width) {
-            const Detail shown = side < 2 ? detail : Detail::Far;
-            Wall(b, width, 0, kPodium, stone);
-            WindowRows(b, shown, width, kGroundFloor - 0.2f, 1, {.size{2.6f, 1.9f}, .pitch = 3.6f}, RandomStream(seed + side));
-            if (side >= 2) return Door(b, detail, 0, kSteel);
-            for (const int half : {0, 1}) {
-                const auto shop = b.Push(kRight * ((static_cast<float>(half) - 0.5f) * width / 2));
-                ShopFront(b, detail, width / 2, RandomStream(seed + side * 2 + half));
-            }
-        });
-        b.Box(kUp * (kPodium - 0.2f), {lot.size.x + 0.6f, 0.5f, lot.size.y + 0.6f}, stone.Shaded(1.06f));
-        for (const Tier& tier : tiers) {
-            EachWall(b, tier.footprint, [&](int side, float width) { CurtainWall(b, detail, width, tier, cladding, RandomStream(seed + side)); });
-            FlatRoof(b, detail, tier.footprint + 0.4f, tier.Top(), cladding.frame, RandomStream(seed));
-        }
-        ModelCrown(b, crown, tiers.back(), cladding, RandomStream(seed));
-    });
+    scenery.Place(lot.pose, Standing({lot.size.x + 3.4f, tiers.back().Top() + 19, lot.size.y + 3.4f}),
+                  [=](MeshBuilder& b, Detail detail) {
+                      EachWall(b, lot.size, [&](int side, float width) {
+                          const Detail shown = side < 2 ? detail : Detail::Far;
+                          Wall(b, width, 0, kPodium, stone);
+                          WindowRows(b, shown, width, kGroundFloor - 0.2f, 1, {.size{2.6f, 1.9f}, .pitch = 3.6f},
+                                     RandomStream(seed + side));
+                          if (side >= 2) return Door(b, detail, 0, kSteel);
+                          for (const int half : {0, 1}) {
+                              const auto shop = b.Push(kRight * ((static_cast<float>(half) - 0.5f) * width / 2));
+                              ShopFront(b, detail, width / 2, RandomStream(seed + side * 2 + half));
+                          }
+                      });
+                      b.Box(kUp * (kPodium - 0.2f), {lot.size.x + 0.6f, 0.5f, lot.size.y + 0.6f}, stone.Shaded(1.06f));
+                      for (const Tier& tier : tiers) {
+                          EachWall(b, tier.footprint, [&](int side, float width) {
+                              CurtainWall(b, detail, width, tier, cladding, RandomStream(seed + side));
+                          });
+                          FlatRoof(b, detail, tier.footprint + 0.4f, tier.Top(), cladding.frame, RandomStream(seed));
+                      }
+                      ModelCrown(b, crown, tiers.back(), cladding, RandomStream(seed + 3));
+                  });
 }
 
 }  // namespace halvex
