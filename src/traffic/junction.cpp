@@ -30,7 +30,8 @@ Sequence Junction::Cycle() {
 
 bool Junction::IsFree(const Lane& way) const {
     for (const int arm : {way.entryArm, way.exitArm}) {
-        if (crossings[arm] && crossings[arm]->IsOccupied()) return false;
+        // While a zebra shows walk, somebody may step onto it too late for a car that is turning in to stop.
+        if (crossings[arm] && (signals.IsWalk(arm) || crossings[arm]->IsOccupied())) return false;
     }
     return std::none_of(holders.begin(), holders.end(),
                         [&way](const Holder& other) { return way.Crosses(*other.way); });

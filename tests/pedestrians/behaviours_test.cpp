@@ -125,7 +125,7 @@ class CarCrash : public Behaviour, public testing::WithParamInterface<Crash> {};
 
 TEST_P(CarCrash, DoesWhatItsSpeedCallsFor) {
     WaitAtRed();
-    API::SetPath(0, {3});  // Too near for a detour to matter.
+    API::SetPath(0, {3});  // Ends the wait, which would go before the bump.
     AddFlatGround(layers::kGround);
     Rigidbody& car = AddCar({PositionOf() - kRight * 2.6f, Yaw(90)});
     car.SetVelocity(kRight * GetParam().speed);
@@ -133,7 +133,6 @@ TEST_P(CarCrash, DoesWhatItsSpeedCallsFor) {
     const bool dead = GetParam().outcome == "Dead";
     EXPECT_EQ(API::GetPedestrian(0)->RagDollIsActive, dead);
     EXPECT_EQ(SaveData::npcKilled, dead ? 1 : 0);
-    std::ignore = TakeComplaints();  // There is no ad facade to send a milestone to.
 
     car.Object().SetActive(false);
     if (dead) {
@@ -242,6 +241,44 @@ TEST_F(Behaviour, AParkedCarIsWalkedRoundHoweverItStands) {
             }
         }
     }
+}
+
+TEST_F(Behaviour, AWaypointUnderAnObstacleIsPassedOnTheSecondApproach) {
+    Start();
+    Spawn();
+    Collider& car = *AddCar({{0, 0, 4}}).GetComponent<Collider>();
+    Events::TriggerObjectTriggerStayEvent(0, car, ObstacleTypes::StaticObject);
+    EXPECT_TRUE(API::HasTarget(0, 1));
+    while (API::GetCurrentWaypointIndex(0) < 0) API::RemoveWaypointFromPath(0, API::GetCurrentWaypointIndex(0));
+    Events::TriggerObjectTriggerExitEvent(0);
+    Events::TriggerObjectTriggerStayEvent(0, car, ObstacleTypes::StaticObject);
+    EXPECT_FALSE(API::HasTarget(0, 1));
+}
+
+TEST_F(Behaviour, AFallIsToldToTheTrafficAndTheRagDollIsPutBackForTheNext) {
+    struct Traffic final : Tracked, Urban::IRoadTraffic {
+        bool IsInitialized() const override { return true; }
+        void TriggerColliderRemovedEvent(std::span<const Ref<Collider>> colliders) override {
+            notices.push_back(static_cast<int>(colliders.size()));
+        }
+        Indices notices;
+    } traffic;
+    AddFlatGround(layers::kGround);
+    Start();
+    Urban::IRoadTraffic::current = traffic;
+    int removals = 0;
+    Events::OnPedestrianRemoved.Subscribe(this, [&](int) { ++removals; });
+
+    for (const int waypoint : {0, 5}) {
+        const Pedestrian& walker = Spawn(0, waypoint, waypoint + 1);
+        API::StartBehavior<Dead>(0);
+        ASSERT_TRUE(RunUntilDoing("Dead"));
+        EXPECT_LT(Distance(walker.GetRagDollPosition(), PositionOf() + kUp * 0.9f), 0.2f) << "it starts upright";
+        game.Run(2);
+        API::RemovePedestrian(0);
+    }
+    EXPECT_EQ(removals, 4);
+    EXPECT_EQ(traffic.notices, Indices(4, 14)) << "three colliders of the walker and eleven of the rag doll";
 }
 
 TEST_F(Behaviour, ADetourThatHasNoFreeCornerAnyMoreIsGivenUp) {

@@ -112,6 +112,12 @@ TEST_F(CityCrowd, KeepsUpWithADriver) {
     EXPECT_GE(fewest, 15);
 }
 
+TEST_F(CityCrowd, DrivingDownThePavementCountsAKill) {
+    Scenes::Find("Car")->SetPose({{StreetPlan::kWalkLine, 0.2f, -225}});
+    game.Play("goto Car\nwait 0.5\ntap Enter\nwait 9\nkeydown W\nexpect event npc_1_killed");
+    EXPECT_TRUE(Scenes::Find("PedestriansHolder/RagDoll"));
+}
+
 using LongCityCrowd = CityCrowd;
 
 TEST_F(LongCityCrowd, HalfAnHourKeepsTheStreetsFullAndMoving) {

@@ -12,8 +12,8 @@ int ProcessorCount() {
 }
 
 void ParallelFor(int count, int batchSize, const std::function<void(int, int)>& batch) {
-    // Waking the workers costs more than this many small items do.
-    constexpr int kFewestWorthSharing = 512;
+    // An item takes some 20 ns, and waking the workers some tens of microseconds.
+    constexpr int kFewestWorthSharing = 4096;
     const int size = std::max(batchSize, 1);
     if (count < kFewestWorthSharing) return batch(0, count);
     tbb::parallel_for(0, count, size, [&](int begin) { batch(begin, std::min(begin + size, count)); });
