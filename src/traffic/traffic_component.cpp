@@ -51,15 +51,17 @@ void TrafficComponent::OnUpdate() {
 }
 
 void TrafficComponent::TryToPlace(TrafficDriver& car, const Vec3& eye, bool mayBeSeen) {
+    const auto away = [&](int lane) { return Length(Flat(lanes[lane].PointAt(lanes[lane].Length() / 2) - eye)); };
     std::vector<int> nearby;
-    for (std::size_t i = 0; i < lanes.size(); ++i) {
-        if (!lanes[i].junction && Length(Flat(lanes[i].PointAt(lanes[i].Length() / 2) - eye)) < spawnDistance) {
-            nearby.push_back(static_cast<int>(i));
-        }
+    for (int i = 0; i < std::ssize(lanes); ++i) {
+        if (!lanes[i].junction && away(i) < spawnDistance) nearby.push_back(i);
     }
     if (nearby.empty()) return;
 
-    const int index = Random().Pick(nearby);
+    // The nearer of two, since a car streets away makes nothing look busy.
+    const int first = Random().Pick(nearby);
+    const int second = Random().Pick(nearby);
+    const int index = away(first) < away(second) ? first : second;
     const Lane& lane = lanes[index];
     const float distance = Random().Range(0.2f, 0.7f) * lane.Length();
     const Vec3 position = lane.PointAt(distance);

@@ -61,6 +61,7 @@ struct Effect {
     float duration = 0.1f;  ///< Seconds for which emitters with a rate go on.
     float tremor = 0;
     Scrap scrap;
+    float volume = 1;
 };
 
 Template MakeTemplate(const Effect& effect) {
@@ -74,6 +75,7 @@ Template MakeTemplate(const Effect& effect) {
                 if (effect.sound) {
                     auto& source = object.AddComponent<AudioSource>();
                     source.clip = effect.sound;
+                    source.volume = effect.volume;
                     source.playOnEnable = true;
                 }
                 if (effect.tremor > 0) object.AddComponent<Tremor>().strength = effect.tremor;
@@ -184,6 +186,32 @@ Template BodyHit(bool shot) {
     }, &sounds::kPunch});
 }
 
+// They are thrown up and to the sides, since the camera looks from behind the vehicle that hides the place.
+Template Crash(float force) {
+    return MakeTemplate({.name = Named("Crash", force), .emitters = Scaled({
+        {.shape = Puff, .burst = 9, .life = {0.6f, 1.2f}, .speed = {2, 6}, .size = {0.7f, 1.1f}, .growth = 2.4f,
+         .startColor = kCream.WithAlpha(0.6f), .endColor = kConcrete.WithAlpha(0), .spread = 90, .radius = 0.7f,
+         .drag = 3},
+        {.shape = Glow, .burst = 1, .life = {0.12f, 0.12f}, .speed = {0, 0}, .size = {3, 3},
+         .startColor = kWhiteHeat, .endColor = kFlame.WithAlpha(0)},
+        {.shape = Spark, .burst = 40, .life = {0.35f, 0.8f}, .speed = {6, 14}, .size = {0.05f, 0.1f},
+         .startColor = kWhiteHeat, .endColor = kFlame.WithAlpha(0), .spread = 85, .radius = 0.6f, .gravity = 13},
+        {.shape = Chip, .burst = 16, .life = {0.7f, 1.2f}, .speed = {4, 9}, .size = {0.08f, 0.17f},
+         .startColor = kSky, .endColor = kWhite, .spread = 60, .radius = 0.6f, .gravity = 15},
+    }, force), .sound = &sounds::kCrash, .tremor = 0.9f * force, .volume = force});
+}
+
+Template Bump() {
+    return MakeTemplate({.name = "Bump", .emitters = {
+        {.shape = Glow, .burst = 1, .life = {0.14f, 0.14f}, .speed = {0, 0}, .size = {1.4f, 1.4f}, .growth = 1.6f,
+         .startColor = kWhiteHeat, .endColor = kYellow.WithAlpha(0)},
+        {.shape = Spark, .burst = 14, .life = {0.25f, 0.5f}, .speed = {5, 10}, .size = {0.05f, 0.09f},
+         .startColor = kWhiteHeat, .endColor = kYellow.WithAlpha(0), .spread = 70, .gravity = 10},
+        {.shape = Puff, .burst = 5, .life = {0.4f, 0.8f}, .speed = {1.5f, 4}, .size = {0.4f, 0.6f}, .growth = 2.2f,
+         .startColor = kCream.WithAlpha(0.5f), .endColor = kCream.WithAlpha(0), .spread = 80, .drag = 3},
+    }, .sound = &sounds::kThud, .tremor = 0.5f});
+}
+
 Template Dust() {
     return MakeTemplate({"Dust", {
         {.shape = Puff, .burst = 3, .life = {0.3f, 0.55f}, .speed = {0.4f, 1.2f}, .size = {0.2f, 0.3f}, .growth = 2.2f,
@@ -207,7 +235,7 @@ Template CannonBlast(const AudioClip& report, float size) {
     emitters.push_back({.shape = Puff, .burst = 7, .life = {0.5f, 1.1f}, .speed = {0.4f, 2}, .size = {0.14f, 0.22f},
                         .growth = 2.5f, .startColor = kCream.WithAlpha(0.6f), .endColor = kSteel.WithAlpha(0),
                         .direction = kForward, .spread = 55, .drag = 4});
-    return MakeTemplate({Named("CannonBlast", size), Scaled(emitters, size), &report, 1});
+    return MakeTemplate({Named("CannonBlast", size), Scaled(emitters, size), &report, 1, 0.12f * size});
 }
 // clang-format on
 

@@ -18,6 +18,10 @@ Template Debris(Color color, float size = 1);
 Template Sparks();
 /// A blow, or with `shot` a bullet, landing on somebody.
 Template BodyHit(bool shot);
+/// A vehicle striking something firm, which faces along the copy's forward axis; `force` 1 is a crash at speed.
+Template Crash(float force);
+/// A vehicle knocking somebody or something out of its way.
+Template Bump();
 /// Kicked up by a foot. Silent.
 Template Dust();
 /// On the surface of the water; `size` 1 suits a person.

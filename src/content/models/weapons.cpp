@@ -140,7 +140,7 @@ constexpr WeaponDesign kRocketLauncher{"RocketLauncher",
                                         .interval = 1.2f,
                                         .kick = 2.5f,
                                         .shake = 0.5f,
-                                        .sights = {.fieldOfView = 48, .distance = 2.4f, .side = 0.8f}}};
+                                        .sights = {.fieldOfView = 48, .distance = 2.8f, .side = 0.85f, .height = 1.8f}}};
 
 SceneObject& AddMuzzleFlash(SceneObject& weapon, const WeaponDesign& design) {
     static const SharedMesh star = Mesh::Lazy(Bounds::Around(kZero, kOne), ModelMuzzleFlash);

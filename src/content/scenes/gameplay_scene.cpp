@@ -9,7 +9,10 @@
 #include "content/pedestrians/walkways.h"
 #include "content/scenes/zombie_mode.h"
 #include "content/screens/hud/hud.h"
+#include "content/sounds/backdrop.h"
+#include "content/sounds/sounds.h"
 #include "content/traffic/traffic.h"
+#include "engine/audio/audio_mixer.h"
 #include "gameplay/flow/fps.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/vehicles/vehicle_interaction.h"
@@ -45,6 +48,12 @@ void AddStreetLife(GameController& game) {
     game.simpleModeElements.emplace_back(game.pedestrianSystemComponent->Object());
 }
 
+void AddSoundscape(GameController& game) {
+    game.simpleModeElements.emplace_back(AddSoundBackdrop(sounds::kCityAmbience, AudioMixer::kSound));
+    game.simpleModeElements.emplace_back(AddSoundBackdrop(sounds::kCityMusic, AudioMixer::kMusic));
+    game.zombieModeElements.emplace_back(AddSoundBackdrop(sounds::kZombieMusic, AudioMixer::kMusic));
+}
+
 }  // namespace
 
 void BuildGameplayScene() {
@@ -66,6 +75,8 @@ void BuildGameplayScene() {
     game.zombieModeElements = {game.zombieManager->Object()};
 
     AddHarbourCraft();
+
+    AddSoundscape(game);
 
     AddHud(game, player);
 }

@@ -149,6 +149,9 @@ const AudioClip kCrash{[] {
                                .Finish();
                        },
                        0.75f, 12, 0.15f};
+const AudioClip kThud{
+    [] { return Thump(150, 50, 0.045f).Add(Tick(650, 0.03f), 1.2f).Add(Clang(190, 0.04f), 0.6f).Drive(2.5f).Finish(); },
+    0.75f, 12, 0.15f};
 const AudioClip kHorn{
     [] {
         return Tone(Saw, 392, 0.45f).Add(Tone(Saw, 494, 0.45f)).Drive(2).LowPass(2200).Swell(0.015f, 0.05f).Finish();

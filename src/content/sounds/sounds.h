@@ -40,6 +40,7 @@ extern const AudioClip kDoorOpen;
 extern const AudioClip kDoorClose;
 extern const AudioClip kEngineStart;
 extern const AudioClip kCrash;
+extern const AudioClip kThud;  ///< Something soft on the bonnet.
 extern const AudioClip kHorn;
 
 // Loops. The engines idle at pitch 1 and are flat out at about 3; the rotor is at flying speed at pitch 1.

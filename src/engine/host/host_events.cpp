@@ -84,7 +84,7 @@ void HostEvents::OnKey(const SDL_Event& event) {
     const bool down = event.type == SDL_KEYDOWN;
     Input::Get().SetTouchScreen(false);
     if (down && key == Key::Tab && (event.key.keysym.mod & KMOD_ALT) == 0) lookLatched = !lookLatched;
-    if (down && key == Key::Escape && lookLatched) {
+    if (down && key == Key::Escape && lookLatched && looking) {
         lookLatched = false;
         return;
     }

@@ -15,7 +15,7 @@ struct WeaponHandling {
     float spread = 0;        ///< Degrees by which a shot from the hip may stray; an aimed one strays a third of that.
     float kick = 1;          ///< Degrees that a shot throws the view up.
     float shake = 0.2f;      ///< From 0 to 1.
-    Framing sights{.fieldOfView = 44, .distance = 1.9f, .side = 0.62f, .height = 1.62f};
+    Framing sights{.fieldOfView = 44, .distance = 2.4f, .side = 0.68f, .height = 1.72f};
     bool scoped = false;  ///< Whether the sights are a telescope.
 };
 

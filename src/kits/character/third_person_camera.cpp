@@ -19,12 +19,6 @@ Framing Blend(const Framing& from, const Framing& to, float fraction) {
             Lerp(from.side, to.side, fraction), Lerp(from.height, to.height, fraction)};
 }
 
-Quat Wobble(float strength) {
-    const auto time = static_cast<float>(std::fmod(Time::Now(), 100.0) * 22);
-    const auto noise = [time](float row) { return PerlinNoise(time, row) * 2 - 1; };
-    return Euler(Vec3{noise(0.5f), noise(7.5f), noise(13.5f)} * (5 * strength * strength));
-}
-
 }  // namespace
 
 void ThirdPersonCamera::Look(const Vec2& degrees) {
@@ -53,7 +47,8 @@ void ThirdPersonCamera::CutTo(float viewYaw) {
     snapDue = false;
     yaw = viewYaw;
     pitch = restPitch;
-    kick = shake = 0;
+    kick = 0;
+    shake = {};
     flankEnd = 0;
     feet = target->Object().Position();
     current = WantedFraming();
@@ -82,7 +77,7 @@ void ThirdPersonCamera::OnLateUpdate() {
     const float seconds = Time::Delta();
     Drift(seconds);
     kick *= 1 - Approach(9, seconds);
-    shake = MoveTowards(shake, 0, 1.8f * seconds);
+    shake.Settle(seconds);
     current = Blend(current, WantedFraming(), Approach(mourning ? 3.0f : 13.0f, seconds));
 
     // Height follows more softly than the rest, which takes the jolt out of jumps and ramps.
@@ -136,7 +131,7 @@ void ThirdPersonCamera::Place(float seconds) {
     boom = std::min(room, Lerp(boom, room, Approach(6, seconds)));
 
     const float steadiness = current.fieldOfView / framing.fieldOfView;
-    Object().SetPose({shoulder + back * boom, view * Wobble(shake * std::sqrt(steadiness))});
+    Object().SetPose({shoulder + back * boom, view * shake.Wobble(steadiness)});
     GetComponent<Camera>()->fieldOfView = current.fieldOfView;
 }
 

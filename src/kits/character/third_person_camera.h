@@ -4,6 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
+#include "kits/combat/camera_shake.h"
 
 namespace halvex {
 
@@ -14,9 +15,9 @@ class Tremor;
 /// How a camera frames its character.
 struct Framing {
     float fieldOfView = 58;  ///< Degrees.
-    float distance = 4.1f;   ///< Metres behind the head.
-    float side = 0.6f;       ///< Metres to its right.
-    float height = 1.65f;    ///< Metres above the feet.
+    float distance = 5.2f;   ///< Metres behind the head.
+    float side = 0.5f;       ///< Metres to its right.
+    float height = 2.15f;    ///< Metres above the feet.
 };
 
 /// Follows a character over its shoulder and stays out of walls. Its object carries the `Camera`.
@@ -27,7 +28,7 @@ public:
     LayerMask vehicles;  ///< Obstacles too, except while the character is climbing into one.
     Framing framing;
     float lowestFeet = -1000;  ///< The height below which it does not follow, such as that of the sea.
-    float restPitch = 4;       ///< Degrees, positive down.
+    float restPitch = 6;       ///< Degrees, positive down.
     float minPitch = -55;      ///< Degrees.
     float maxPitch = 60;       ///< Degrees.
     float swingRate = 7;       ///< Degrees that it swings round for each metre that the character runs across the view.
@@ -40,7 +41,7 @@ public:
     /// A recoil, in degrees upwards, that settles again.
     void Kick(float degrees);
     /// From 0 to 1.
-    void Shake(float strength) { shake = Clamp01(shake + strength); }
+    void Shake(float strength) { shake.Add(strength); }
     /// Swings a little to the side, so that the character does not hide whom it is punching.
     void Flank();
     /// Straight behind the character, at once.
@@ -73,7 +74,7 @@ private:
     float yaw = 0;
     float pitch = 0;
     float kick = 0;
-    float shake = 0;
+    CameraShake shake;
     float boom = 0;  ///< Metres behind the shoulder, as far as walls allow.
     double lastLook = 0;
     double flankEnd = 0;

@@ -43,6 +43,7 @@ void ThirdPersonController::Teleport(const Pose& pose) {
     Object().SetPose(pose);
     body->SetVelocity(kZero);
     body->SetAngularVelocity(kZero);
+    carried = kZero;
     commitment = {};
     facing.reset();
     onTeleported.Raise();
@@ -61,7 +62,7 @@ float ThirdPersonController::WantedHeading() const {
 }
 
 Vec3 ThirdPersonController::Velocity() const {
-    return Flat(body->Velocity());
+    return Flat(body->Velocity()) - carried;
 }
 
 void ThirdPersonController::OnCreate() {
@@ -73,6 +74,7 @@ void ThirdPersonController::OnCreate() {
 
 void ThirdPersonController::OnDisable() {
     grounded = true;
+    carried = kZero;
     commitment = {};
     animator->SetFloat(anim::kSpeed, 0);
     animator->SetBool(anim::kAirborne, false);
@@ -106,6 +108,12 @@ void ThirdPersonController::FindGround() {
     groundNormal = footing ? hit->normal : kUp;
     groundGap = footing ? hit->distance - kProbeLift : 0;
     if (footing || wedged) lastFooting = Time::Now();
+    if (footing) {
+        // Loose things that it has kicked away itself do not carry it.
+        const Ref<Rigidbody> carrier = hit->collider->AttachedBody();
+        const bool carries = carrier && (carrier->IsKinematic() || carrier->mass > body->mass);
+        carried = carries ? Flat(carrier->VelocityAt(hit->point)) : kZero;
+    }
 }
 
 void ThirdPersonController::Travel() {
@@ -119,7 +127,7 @@ void ThirdPersonController::Travel() {
         climb = alongSlope - Clamp((groundGap - 0.01f) / seconds, 0, kThrownSpeed * 2);
     }
     fallSpeed = grounded ? 0 : -climb;
-    body->SetVelocity({level.x, climb, level.z});
+    body->SetVelocity(Flat(level) + carried + kUp * climb);
 }
 
 void ThirdPersonController::Turn() {

@@ -47,7 +47,7 @@ public:
     float Heading() const { return YawOf(Object().Forward()); }
     /// The yaw that its orders ask for.
     float WantedHeading() const;
-    /// Over the ground.
+    /// Over the ground, which may itself be moving.
     Vec3 Velocity() const;
 
 private:
@@ -80,6 +80,7 @@ private:
     bool grounded = true;
     bool dashing = false;
     Vec3 groundNormal = kUp;
+    Vec3 carried = kZero;    ///< The level velocity of what it last stood on.
     float groundGap = 0;     ///< Metres from the soles down to the ground.
     float fallSpeed = 0;     ///< In the last step in the air.
     double lastFooting = 0;  ///< When it last stood on something; -1 after a jump.

@@ -49,13 +49,14 @@ Best FindCloseTarget(const Sighting& sighting, const TargetLayers& layers, const
     return best;
 }
 
-Best FindFigureNearCrosshair(const Sighting& sighting, const TargetLayers& layers, const SceneObject& shooter) {
+Best FindNearCrosshair(const Sighting& sighting, LayerMask among, const TargetLayers& layers,
+ const SceneObject& shooter) {
     const ViewRay& view = sighting.view;
     const float halfWidth = 1 + kAssistRange * std::tan(sighting.assistAngle * kDegToRad);
     const Pose corridor{sighting.origin + view.direction * (kAssistRange / 2), LookRotation(view.direction)};
     Best best;
     for (const auto& collider :
-         Physics::OverlapBox(corridor, {halfWidth, halfWidth, kAssistRange / 2}, Filter(layers.figures, &shooter))) {
+         Physics::OverlapBox(corridor, {halfWidth, halfWidth, kAssistRange / 2}, Filter(among, &shooter))) {
         if (!FeelsHits(collider->Object())) continue;
         const Vec3 middle = collider->WorldBounds().Centre();
         const Vec3 abreast = view.origin + view.direction * glm::dot(middle - view.origin, view.direction);
@@ -99,8 +100,11 @@ Vec3 ChooseAimPoint(const Sighting& sighting, const TargetLayers& layers, const 
     const bool felt = direct && FeelsHits(direct->collider->Object());
     if (felt && layers.figures.Contains(direct->collider->Object().layer)) return underCrosshair;
 
-    if (const Best figure = FindFigureNearCrosshair(sighting, layers, shooter); figure.point) return *figure.point;
-    return !felt && sighting.fromTheHip && close.point ? *close.point : underCrosshair;
+    const Best figure = FindNearCrosshair(sighting, layers.figures, layers, shooter);
+    if (figure.point) return *figure.point;
+    if (felt || !sighting.fromTheHip) return underCrosshair;
+    // The view is from above the head, and would send a quick shot over the roof of a car.
+    return close.point ? *close.point : FindNearCrosshair(sighting, layers.all, layers, shooter).point.value_or(underCrosshair);
 }
 
 std::optional<Vec3> ChooseBlowTarget(const Vec3& chest, const Vec3& heading, float reach, const TargetLayers& layers,

@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "kits/combat/tremor.h"
 
 namespace halvex {
 namespace {
@@ -30,6 +31,14 @@ float ClearShare(const Vec3& focus, const Vec3& arm, const QueryFilter& filter) 
 }
 
 }  // namespace
+
+void ChaseCamera::OnCreate() {
+    Tremor::started.Subscribe(this, &ChaseCamera::OnTremor);
+}
+
+void ChaseCamera::OnTremor(const Tremor& tremor) {
+    if (IsRunning() && target) shake.Add(tremor.StrengthAt(target->Position()));
+}
 
 // Between the nose and the way that it is going, so that a drift is seen from the side.
 float ChaseCamera::WantedYaw(const Vec3& velocity) const {
@@ -60,7 +69,8 @@ void ChaseCamera::OnLateUpdate() {
     reach = std::min(clear, Lerp(reach, clear, ease(kBackOutRate)));
 
     const float lookDown = std::atan2(offset.y, offset.z) * kRadToDeg + pitch;
-    Object().SetPose({focus + arm * reach, Euler(lookDown, yaw, 0)});
+    shake.Settle(cut ? 1 : Time::Delta());
+    Object().SetPose({focus + arm * reach, Euler(lookDown, yaw, 0) * shake.Wobble()});
     if (const Ref<Camera> camera = Object().GetComponentInChildren<Camera>()) {
         camera->fieldOfView = fieldOfView + speedWidening * rush;
     }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "kits/combat/camera_shake.h"
 
 namespace halvex {
+
+class Tremor;
 
 /// On a vehicle: its camera gets behind this part, such as a turret, instead of behind its nose.
 class CameraHeading : public Component {
@@ -26,11 +29,14 @@ public:
     LayerMask obstacles;        ///< What it does not pass through.
 
 private:
+    void OnCreate() override;
     void OnEnable() override { followed = {}; }
     void OnLateUpdate() override;
+    void OnTremor(const Tremor& tremor);
     float WantedYaw(const Vec3& velocity) const;
 
     Ref<SceneObject> followed;
+    CameraShake shake;
     float yaw = 0;
     float height = 0;  ///< Of the focus, which lags so that bumps do not shake the view.
     float reach = 1;   ///< The share of the offset that is clear.

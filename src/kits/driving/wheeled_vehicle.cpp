@@ -180,7 +180,7 @@ void WheeledVehicle::HoldCourse(float yawRate, float slip) {
 void WheeledVehicle::OnCollisionEnter(const Collision& collision) {
     const bool firm = !collision.body || collision.body->IsKinematic() || collision.body->mass > body->mass / 4;
     if (firm && std::abs(collision.normal.y) < 0.75f) steadying = kSteadySeconds;
-    SoundCrash(collision);
+    ShowCrash(collision, firm);
 }
 
 // A blow above the low centre of mass would throw it end over end.

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheels.h"
+#include "engine/scene/template.h"
 #include "kits/driving/driver_input.h"
 
 namespace halvex {
@@ -29,6 +30,13 @@ struct Handling {
     float pivotRate = 0;      ///< Degrees a second at which tracks turn it on the spot; 0 for tyres.
 };
 
+/// What is seen and heard where a vehicle strikes something. Any may be empty.
+struct CrashEffects {
+    Template bump;   ///< Against something that is knocked away.
+    Template knock;  ///< Against something firm.
+    Template smash;  ///< The same, at speed.
+};
+
 /// What cars and motorbikes share: engine, brakes, steering, and the aids that keep them on their wheels. Its object
 /// carries a `Rigidbody` and colliders that clear the ground by a quarter of a metre or so; the wheels and the centre
 /// of mass are set up here. With nobody in control it brakes, and stays where it is.
@@ -36,10 +44,10 @@ class WheeledVehicle : public Component {
 public:
     std::vector<WheelMount> wheels;  ///< Those ahead of their middle steer, and all drive.
     Handling handling;
-    Ref<AudioSource> engineSound;   ///< A loop that idles at pitch 1. These four may be empty.
+    Ref<AudioSource> engineSound;   ///< A loop that idles at pitch 1. These three may be empty.
     Ref<AudioSource> skidSound;     ///< A loop.
     Ref<ParticleEffect> tyreSmoke;  ///< A looping effect, played during skids.
-    const AudioClip* crashClip = nullptr;
+    CrashEffects crashEffects;
 
     Ref<Rigidbody> Body() const { return GetComponent<Rigidbody>(); }
     /// Metres a second along its nose; negative in reverse.
@@ -70,7 +78,7 @@ private:
     void TurnWheelModels();
     void SoundEngine(bool running);
     void ShowSkid();
-    void SoundCrash(const Collision& collision);
+    void ShowCrash(const Collision& collision, bool firm);
 
     Ref<Rigidbody> body;
     Ref<Wheels> chassis;

@@ -3,14 +3,15 @@
 #include "engine/physics/collider.h"
 #include "engine/render/particle_effect.h"
 #include "kits/driving/wheeled_vehicle.h"
+#include "kits/launcher/pool.h"
 
 namespace halvex {
 namespace {
 
 constexpr float kGears = 4;
 constexpr float kWheelArchRoom = 0.12f;  ///< Metres by which a wheel model may rise or drop.
-constexpr float kQuietestCrash = 3;      ///< Metres a second.
-constexpr float kLoudestCrash = 20;
+constexpr float kKnockSpeed = 3;      ///< Metres a second.
+constexpr float kSmashSpeed = 11;
 
 /// Fades a loop, and lets it play only while it can be heard.
 void Fade(AudioSource& source, float volume, float perSecond) {
@@ -57,13 +58,12 @@ void WheeledVehicle::ShowSkid() {
     if (tyreSmoke) tyreSmoke->SetPlaying(skidding);
 }
 
-void WheeledVehicle::SoundCrash(const Collision& collision) {
+void WheeledVehicle::ShowCrash(const Collision& collision, bool firm) {
     const float closing = glm::dot(collision.relativeVelocity, collision.normal);
-    if (!crashClip || closing < kQuietestCrash || Time::Now() < lastCrash + 0.3) return;
+    if (closing < kKnockSpeed || Time::Now() < lastCrash + (firm ? 0.3 : 0.12)) return;
     lastCrash = Time::Now();
-    const float heft = collision.body ? Clamp(4 * collision.body->mass / body->mass, 0.3f, 1) : 1;
-    Audio::PlayAt(crashClip, collision.point,
-                  Lerp(0.3f, 1.0f, InverseLerp(kQuietestCrash, kLoudestCrash, closing)) * heft);
+    const Template& crash = closing < kSmashSpeed ? crashEffects.knock : crashEffects.smash;
+    Spawn(firm ? crash : crashEffects.bump, {collision.point, LookRotation(collision.normal)});
 }
 
 }  // namespace halvex

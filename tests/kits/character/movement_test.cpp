@@ -66,6 +66,23 @@ TEST(Movement, FeetKeepToARampBothWaysAndDoNotSlideOnIt) {
     EXPECT_LT(arena.PlayerPosition().y, 0.05f);
 }
 
+TEST(Movement, WhoeverStandsOnAMovingThingRidesAlong) {
+    Arena arena;
+    Rigidbody& lorry = AddBody("Lorry", BoxShape{{3, 1, 6}}, {kUp * 0.6f});
+    lorry.Object().layer = layers::kVehicle;
+    lorry.SetKinematic(true);
+    arena.Player<ThirdPersonController>().Teleport({kUp * 1.2f});
+    arena.Run(0.5f);
+    lorry.SetKinematic(false);
+    lorry.mass = 5000;
+    lorry.useGravity = false;
+    lorry.locks = Locks::Rotation;
+    lorry.SetVelocity(kForward * 5.0f);
+    arena.Run(1.5f);
+    EXPECT_GT(arena.PlayerPosition().z, 6);
+    EXPECT_LT(Length(arena.Player<ThirdPersonController>().Velocity()), 0.1f) << "the feet stand still";
+}
+
 TEST(Movement, ADashCoversGroundButStopsAtAThinWall) {
     Arena arena;
     Arena::AddBlock("Fence", {0, 0, 14}, {20, 3, 0.1f});
@@ -92,7 +109,7 @@ TEST(CharacterCamera, StaysOnThePlayersSideOfEveryWall) {
 TEST(CharacterCamera, IsBehindATeleportedPlayerAtOnce) {
     Arena arena;
     arena.Player<ThirdPersonController>().Teleport({{100, 0, 50}, Yaw(90)});
-    EXPECT_LT(Distance(arena.rig.camera->Position(), {96, 2, 50}), 1);
+    EXPECT_LT(Distance(arena.rig.camera->Position(), {95, 2.5f, 50}), 1);
     EXPECT_NEAR(YawOf(arena.rig.camera->Forward()), 90, 0.1f);
 }
 

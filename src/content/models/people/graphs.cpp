@@ -182,6 +182,8 @@ AnimatorDesign ZombieDesign() {
     using namespace zombie_animation;
     const AnimatorLayer body{
         .states{
+            // They are placed anywhere, also in view and beside the player, who needs a moment's warning.
+            {.name = "Rise", .clips = Only(ZombieRiseClip()), .machine = "Alive"},
             {.name = "Idle", .clips = Only(ZombieIdleClip()), .loops = true, .machine = "Alive"},
             {.name = "Walk", .clips = ZombieWalkClips(), .loops = true, .blendBy = "WalkStyle", .machine = "Alive"},
             {.name = "Chase", .clips = ZombieChaseClips(), .loops = true, .blendBy = "ChaseStyle", .machine = "Alive"},
@@ -202,7 +204,7 @@ AnimatorDesign ZombieDesign() {
                      {{"Walk"}, "Idle", {IsNot(kWalking)}, 0.3f},
                      {{"Chase"}, "Lurch", {IsNot(kChasing)}, 0.2f},
                      {{"Idle"}, "Lurch", {}, 0.2f, 1},
-                     {{kAttackState, kHitState, "Lurch"}, "Idle", {}, 0.2f, 0.9f}}};
+                     {{"Rise", kAttackState, kHitState, "Lurch"}, "Idle", {}, 0.2f, 0.9f}}};
     const auto drawing = [](const char* parameter, int count) {
         return [=] { return std::make_unique<RandomGenerator>(parameter, 0, count); };
     };

@@ -1,11 +1,14 @@
 #include "content/models/people/zombie.h"
 
 #include "content/layers.h"
+#include "content/models/effects.h"
 #include "content/models/people/human.h"
+#include "content/palette.h"
 #include "content/sounds/sounds.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/particle_effect.h"
 #include "gameplay/weapons/my_hit_box.h"
 #include "gameplay/zombies/zombie.h"
 #include "gameplay/zombies/zombie_voice.h"
@@ -51,12 +54,37 @@ void AddVoice(SceneObject& zombie, int number) {
     voice.death = &sounds::kZombieDeath;
 }
 
+/// Thrown up while it climbs out of the ground.
+void AddEarth(SceneObject& zombie) {
+    const Emitter clods{.shape = ParticleShape::Chip,
+                        .rate = 12,
+                        .life = {0.5f, 0.8f},
+                        .speed = {1.5f, 3.5f},
+                        .size = {0.08f, 0.17f},
+                        .startColor = palette::kCharcoal,
+                        .endColor = palette::kInk,
+                        .spread = 40,
+                        .radius = 0.35f,
+                        .gravity = 10};
+    const Emitter fumes{.rate = 6,
+                        .life = {0.9f, 1.4f},
+                        .speed = {0.3f, 0.8f},
+                        .size = {0.5f, 0.8f},
+                        .growth = 2,
+                        .startColor = palette::kMint.WithAlpha(0.55f),
+                        .endColor = palette::kLeaf.WithAlpha(0),
+                        .spread = 70,
+                        .radius = 0.35f};
+    zombie.AddComponent<ParticleEffect>(std::vector{clods, fumes}).duration = 2.5f;
+}
+
 Template Remains(const Dress& dress) {
     return {"RagDoll", [dress](SceneObject& remains) {
                 RagDollTemplate(dress).build(remains);
                 AudioSource& rattle = remains.AddComponent<AudioSource>();
                 rattle.clip = &sounds::kZombieDeath;
                 rattle.playOnEnable = true;
+                effects::Bump().build(remains.AddChild("Bump", kUp));
                 remains.DestroyAfter(kRagDollSeconds);
             }};
 }
@@ -66,6 +94,7 @@ void BuildZombie(SceneObject& object, int number) {
     AddBody(object);
     AddHuman(object, dress, Role::Zombie);
     AddVoice(object, number);
+    AddEarth(object);
     NavMeshAgent& agent = object.AddComponent<NavMeshAgent>();
     agent.radius = 0.35f;
     agent.angularSpeed = 300;

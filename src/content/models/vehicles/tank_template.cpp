@@ -7,6 +7,7 @@
 #include "gameplay/vehicles/vehicle_parts.h"
 #include "kits/car/car_controller.h"
 #include "kits/driving/chase_camera.h"
+#include "kits/driving/geared_wheel.h"
 
 namespace halvex {
 namespace {
@@ -48,8 +49,8 @@ void RoadWheel(MeshBuilder& b) {
     b.Cylinder({-0.05f, 0, 0}, {0.05f, 0, 0}, kWheelRadius, kInk, 10);
     b.Mirrored([&] {
         b.Disc({0.055f, 0, 0}, kRight, kWheelRadius - 0.06f, kArmour, 10);
-        for (float angle = 0; angle < 360; angle += 120) {
-            b.Disc(AngleAxis(angle, kRight) * Vec3{0.06f, 0.15f, 0}, kRight, 0.055f, kInk, 4);
+        for (float angle = 0; angle < 360; angle += 180) {
+            b.Disc(AngleAxis(angle, kRight) * Vec3{0.06f, 0.15f, 0}, kRight, 0.075f, kInk, 6);
         }
     });
 }
@@ -128,21 +129,30 @@ TankRotator& AddTankModel(SceneObject& root, Stay stay) {
     return rotator;
 }
 
+// For each degree of this wheel the road wheels turn a radian, so it is geared down until they no longer strobe. After
+// 25 degrees they have made four turns and the tracks have moved by one bar, and nobody sees it start again.
+SceneObject& AddDriveWheel(CarController& controller) {
+    auto& wheel = controller.Object().AddChild("DriveWheel").AddComponent<GearedWheel>();
+    wheel.vehicle = controller;
+    wheel.degreesPerMetre = 4.5f;
+    wheel.period = 25;
+    return wheel.Object();
+}
+
 void BuildTank(SceneObject& root, Stay stay) {
     AddChassis(root, 2400, 900, WreckTemplate(kArmour, HullMesh(), kHull));
     AddSolid(root, kHull);
     AddSolid(root, {{-1, 1.36f, -1.3f}, {1, 2.1f, 1}});
     TankRotator& rotator = AddTankModel(root, stay);
-    rotator.wheelModelSource = root.AddChild("DriveWheel");
 
     auto& controller = root.AddComponent<CarController>();
     for (const float z : {-1.8f, 1.8f}) {
         for (const float x : {-1.25f, 1.25f}) controller.wheels.push_back({{x, 0.4f, z}, 0.4f});
     }
-    controller.wheels.front().model = rotator.wheelModelSource;
+    rotator.wheelModelSource = AddDriveWheel(controller);
     controller.handling = kHandling;
     controller.engineSound = AddLoop(root, sounds::kTankEngine);
-    controller.crashClip = &sounds::kCrash;
+    AddCrashEffects(controller);
 
     auto& camera = root.AddComponent<CameraConfig>();
     camera.TPSDistance = 8.5f;

@@ -128,11 +128,15 @@ AudioSource& AddLoop(SceneObject& root, const AudioClip& clip) {
     return source;
 }
 
+void AddCrashEffects(WheeledVehicle& controller) {
+    controller.crashEffects = {.bump = effects::Bump(), .knock = effects::Crash(0.5f), .smash = effects::Crash(1)};
+}
+
 void AddRoadNoise(WheeledVehicle& controller, const AudioClip& engine, const Vec3& rearAxle) {
     SceneObject& root = controller.Object();
     controller.engineSound = AddLoop(root, engine);
     controller.skidSound = AddLoop(root, sounds::kSkid);
-    controller.crashClip = &sounds::kCrash;
+    AddCrashEffects(controller);
 
     auto& smoke = root.AddChild("TyreSmoke", {0, 0, rearAxle.z}).AddComponent<ParticleEffect>();
     smoke.emitters = {TyreSmoke(rearAxle.x), TyreSmoke(-rearAxle.x)};

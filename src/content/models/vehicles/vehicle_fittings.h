@@ -46,6 +46,8 @@ void AddGrips(Vehicle& vehicle, const human::Seat& seat);
 AudioSource& AddLoop(SceneObject& root, const AudioClip& clip);
 /// Engine, skid and crash sounds, and the tyres' smoke from behind `rearAxle`.
 void AddRoadNoise(WheeledVehicle& controller, const AudioClip& engine, const Vec3& rearAxle);
+/// The crashes alone.
+void AddCrashEffects(WheeledVehicle& controller);
 
 }  // namespace vehicle_fittings
 

@@ -53,7 +53,7 @@ WeaponGauge& AddReticle(SceneObject& screen, const WeaponSelection& weapons) {
     for (const WheelSlot& slot : kWheelSlots) gauge.pictures.push_back(*slot.picture);
 
     gauge.crosshair =
-        ui::AddIcon(screen, "Crosshair", ui::At(ui::kCentre, {0, 0}, {44, 44}), icons::kCrosshairEdge, theme::kShadow)
+        ui::AddIcon(screen, "Crosshair", ui::At(ui::kCentre, {0, 0}, {52, 52}), icons::kCrosshairEdge, palette::kInk)
             .Object();
     ui::AddIcon(*gauge.crosshair, "Hairs", ui::Fill(), icons::kCrosshair);
     gauge.crosshair->SetActive(false);

@@ -41,6 +41,8 @@ Clip AlightClip(Ride ride);
 
 // Zombies. Each list has one clip for each value of a style parameter.
 
+/// Out of the ground.
+Clip ZombieRiseClip();
 Clip ZombieIdleClip();
 Clip ZombieLurchClip();
 Stance ZombieStance();

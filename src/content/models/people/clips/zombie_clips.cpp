@@ -74,6 +74,26 @@ Stance ZombieStance() {
     return kSlouch;
 }
 
+Clip ZombieRiseClip() {
+    const auto sunk = [](Stance stance, float depth) {
+        for (Vec3* point : {&stance.hips, &stance.leftLeg.foot, &stance.rightLeg.foot}) point->y -= depth;
+        return stance;
+    };
+    Stance reaching{.chest{-8, 0, 8}, .head{-30, 0, 0}};
+    reaching.leftArm = {{0.1f, 0.36f, 0.2f}, {1, 0, 0}};
+    reaching.rightArm = {{0.06f, 0.52f, 0.06f}, {1, 0, 0}};
+    Stance heaving = kSlouch;
+    heaving.chest = {42, 8, -6};
+    heaving.head = {-10, 0, -12};
+    heaving.leftArm = heaving.rightArm = {{0.2f, -0.38f, 0.2f}, {1, 0.5f, -0.5f}, 70};
+    return KeyedClip({{0, sunk(reaching, 2.1f)},
+                      {0.7f, sunk(reaching, 1.4f), Arrival::Snapping},
+                      {1.2f, sunk(reaching, 1.25f)},
+                      {2, sunk(heaving, 0.75f)},
+                      {2.3f, sunk(heaving, 0.7f)},
+                      {3.2f, kSlouch}});
+}
+
 Clip ZombieIdleClip() {
     const auto swaying = [](const ClipMoment& now) {
         Stance stance = kSlouch;
@@ -93,15 +113,15 @@ Clip ZombieLurchClip() {
 }
 
 std::vector<BlendPoint> ZombieWalkClips() {
-    return {{0, ShambleClip({Hunched(kAmble, 0.55f, 1.6f, 18), 1, 20, kDangling, kDangling})},
-            {1, ShambleClip({Hunched(kAmble, 0.7f, 1.4f, 6), 0.3f, -14, kGroping, kGroping})},
-            {2, ShambleClip({Hunched(kAmble, 0.62f, 1.5f, 26), 0.7f, -22, kClawing, kDangling})}};
+    return {{0, ShambleClip({Hunched(kAmble, 0.8f, 1.25f, 18), 1, 20, kDangling, kDangling})},
+            {1, ShambleClip({Hunched(kAmble, 1.05f, 1.1f, 6), 0.3f, -14, kGroping, kGroping})},
+            {2, ShambleClip({Hunched(kAmble, 0.92f, 1.2f, 26), 0.7f, -22, kClawing, kDangling})}};
 }
 
 std::vector<BlendPoint> ZombieChaseClips() {
-    return {{0, ShambleClip({Hunched(kMarch, 1.8f, 0.86f, 16), 0.8f, 16, kGroping, kGroping})},
-            {1, ShambleClip({Hunched(kJog, 2.4f, 0.78f, 24), 0.6f, -18, kGroping, kDangling})},
-            {2, ShambleClip({Hunched(kJog, 3.1f, 0.68f, 30), 0.2f, 10, kGroping, kGroping})}};
+    return {{0, ShambleClip({Hunched(kMarch, 1.4f, 1.05f, 16), 0.8f, 16, kGroping, kGroping})},
+            {1, ShambleClip({Hunched(kJog, 2, 0.86f, 24), 0.6f, -18, kGroping, kDangling})},
+            {2, ShambleClip({Hunched(kJog, 2.7f, 0.74f, 30), 0.2f, 10, kGroping, kGroping})}};
 }
 
 // From above, from the side and with both arms. The right hand, which has the hit box, strikes in all of them.

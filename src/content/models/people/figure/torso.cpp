@@ -33,7 +33,7 @@ void Pelvis(MeshBuilder& b, const Profile& trunk, const Dress& dress) {
     const Slice inside{1.03f, 0.07f, 0.06f, -0.06f};
     const float hips = dress.build == Build::StoutMan ? 0.185f : 0.162f;
     const Slice bottom =
-        dress.bottom == Bottom::Skirt ? Slice{0.76f, 0.172f, 0.095f, -0.11f} : Slice{0.81f, 0.1f, 0.05f, -0.06f};
+        dress.bottom == Bottom::Skirt ? Slice{0.6f, 0.2f, 0.11f, -0.125f} : Slice{0.81f, 0.1f, 0.05f, -0.06f};
     Solid(b.Bone(kHips), {bottom, {0.895f, hips, hem.front * 0.95f, -0.112f}, hem, inside}, dress.bottomColor);
 }
 
