@@ -7,7 +7,7 @@
 namespace halvex::surfaces {
 
 inline constexpr Color kRoad = palette::kAsphalt.Shaded(1.12f);
-inline constexpr Color kPavement = Mix(palette::kConcrete, palette::kCream, 0.22f);
+inline constexpr Color kPavement = Mix(palette::kConcrete, Mix(palette::kCream, palette::kCoral, 0.2f), 0.5f);
 inline constexpr Color kFlagstones = Mix(palette::kSand, palette::kConcrete, 0.25f);
 inline constexpr Color kYard = Mix(palette::kConcrete, palette::kSteel, 0.45f);
 inline constexpr Color kLawn = palette::kGrass.Shaded(0.92f);

@@ -83,7 +83,7 @@ const AudioClip kPhoneKey{[] { return DialTones(770, 1336, 0.11f).Finish(); }, 0
 const AudioClip kPhoneCall{[] { return DialTones(440, 480, 0.25f).Add(DialTones(440, 480, 0.25f), 1, 0.35f).Finish(); },
                            0.25f};
 
-const AudioClip kFootstep{[] { return Thump(130, 70, 0.014f).Add(Tick(1400, 0.011f), 0.8f, 0.012f).Finish(); }, 0.22f,
+const AudioClip kFootstep{[] { return Thump(130, 70, 0.014f).Add(Tick(1400, 0.011f), 0.8f, 0.012f).Finish(); }, 0.3f,
                           4, 0.14f};
 const AudioClip kJump{[] { return Tick(900, 0.012f).Add(Whoosh(350, 1100, 0.22f), 0.8f).Finish(); }, 0.3f, 6, 0.08f};
 const AudioClip kLand{[] { return Thump(110, 45, 0.035f).Add(Tick(800, 0.025f), 0.7f).Finish(); }, 0.45f, 6, 0.08f};
@@ -103,7 +103,7 @@ const AudioClip kZombieDeath{[] { return Voice(135, 40, 700, 1.1f, 0.9f).Finish(
 
 const AudioClip kEquip{
     [] { return Tick(2100, 0.008f).Add(Tick(3300, 0.006f).Add(Clang(1300, 0.015f)), 1, 0.11f).Finish(); }, 0.4f};
-const AudioClip kPistol{[] { return Gunshot(1).Finish(); }, 0.6f, 15, 0.05f};
+const AudioClip kPistol{[] { return Gunshot(1).Finish(); }, 0.75f, 15, 0.05f};
 const AudioClip kRifle{[] { return Gunshot(1.3f).Add(Tick(3200, 0.005f), 0.4f, 0.045f).Finish(); }, 0.55f, 18, 0.05f};
 const AudioClip kSniper{[] { return Gunshot(2.8f).Finish(); }, 0.8f, 25, 0.03f};
 const AudioClip kRocket{
@@ -193,6 +193,6 @@ const AudioClip kCityAmbience{[] {
                                   }
                                   return city.Finish();
                               },
-                              0.16f};
+                              0.12f};
 
 }  // namespace halvex::sounds

@@ -132,7 +132,7 @@ constexpr Song kDread{
 }  // namespace
 
 const AudioClip kMenuMusic{[] { return Perform(kSunset); }, 0.45f};
-const AudioClip kCityMusic{[] { return Perform(kCruise); }, 0.22f};
+const AudioClip kCityMusic{[] { return Perform(kCruise); }, 0.28f};
 const AudioClip kZombieMusic{[] { return Perform(kDread); }, 0.35f};
 
 }  // namespace halvex::sounds

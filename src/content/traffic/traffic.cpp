@@ -129,7 +129,7 @@ Template WithDriver(const TrafficCarTemplate& design) {
                 driver.horn = &sounds::kHorn;
                 driver.engine = car.AddComponent<AudioSource>();
                 driver.engine->clip = &sounds::kCarEngine;
-                driver.engine->volume = 0.25f;
+                driver.engine->volume = 0.13f;
                 driver.engine->loop = driver.engine->playOnEnable = true;
             }};
 }

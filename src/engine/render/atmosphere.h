@@ -9,8 +9,8 @@ namespace halvex {
 struct Weather {
     float sunYaw = 232;                      ///< Degrees: the direction in which the sun stands.
     float sunElevation = 40;                 ///< Degrees above the horizon.
-    Color sunlight{0.48f, 0.41f, 0.22f};     ///< Added to a face that looks at the sun.
-    Color skyLight{0.71f, 0.75f, 0.86f};     ///< What a face that looks up gets in the shade.
+    Color sunlight{0.44f, 0.41f, 0.15f};     ///< Added to a face that looks at the sun.
+    Color skyLight{0.74f, 0.75f, 0.92f};     ///< What a face that looks up gets in the shade.
     Color groundLight{0.73f, 0.66f, 0.65f};  ///< What a face that looks down gets.
     Color zenith = Color::Hex(0x3f8fdc);
     Color horizon = Color::Hex(0xf8e4cd);  ///< Also the colour of the haze.

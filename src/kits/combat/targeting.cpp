@@ -103,8 +103,12 @@ Vec3 ChooseAimPoint(const Sighting& sighting, const TargetLayers& layers, const 
     const Best figure = FindNearCrosshair(sighting, layers.figures, layers, shooter);
     if (figure.point) return *figure.point;
     if (felt || !sighting.fromTheHip) return underCrosshair;
-    // The view is from above the head, and would send a quick shot over the roof of a car.
-    return close.point ? *close.point : FindNearCrosshair(sighting, layers.all, layers, shooter).point.value_or(underCrosshair);
+    if (close.point) return *close.point;
+
+    // A quick shot that would only just miss a car or a crate hits it.
+    Sighting narrowly = sighting;
+    narrowly.assistAngle /= 3;
+    return FindNearCrosshair(narrowly, layers.all, layers, shooter).point.value_or(underCrosshair);
 }
 
 std::optional<Vec3> ChooseBlowTarget(const Vec3& chest, const Vec3& heading, float reach, const TargetLayers& layers,

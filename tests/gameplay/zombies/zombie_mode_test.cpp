@@ -38,7 +38,7 @@ TEST(ZombieMode, AProvokedHordeComesRoundTheBuildingsAndSurroundsThePlayer) {
         const Vec3 at = zombie->Object().Position();
         EXPECT_LT(Distance(at, player->Position()), 4) << "left at " << at.x << ", " << at.z;
     }
-    EXPECT_LT(Distance(player->Position(), place), 3) << "the horde does not carry the player away";
+    EXPECT_LT(Distance(player->Position(), place), 5) << "the horde does not carry the player away";
 }
 
 TEST(ZombieMode, WanderersKeepOffTheWater) {

@@ -35,6 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AimCase{"FigureThatHasWalkedOn", {-1, 0, 1.6f}, kFigure, layers::kEnemy, true},
                     AimCase{"FarFigureBesideTheCrosshair", {2, 0, 25}, kFigure, layers::kEnemy, true},
                     AimCase{"FarPropBesideTheCrosshair", {2, 0, 25}, kFigure, layers::kProp, false},
+                    AimCase{"FarPropThatTheCrosshairGrazes", {1.2f, 0, 18}, kFigure, layers::kProp, true},
                     AimCase{"FigureWellToTheSide", {6, 0, 15}, kFigure, layers::kEnemy, false},
                     AimCase{"FigureBehind", {0, 0, -1.5f}, kFigure, layers::kEnemy, false}),
     [](const auto& row) { return row.param.name; });
