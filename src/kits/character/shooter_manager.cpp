@@ -46,6 +46,7 @@ bool ShooterManager::Shoot() {
 
     raisedUntil = Time::Now() + raisedTime;
     pitchOffset = aiming ? 0 : Angle(direction, kUp) - 90 - camera->ViewPitch();
+    yawOffset = aiming ? 0 : DeltaAngle(camera->ViewYaw(), YawOf(direction));
     animator->SetTrigger(anim::kShoot);
     camera->Kick(handling.kick * (aiming ? 0.6f : 1));
     camera->Shake(handling.shake);
@@ -69,12 +70,13 @@ void ShooterManager::OnDisable() {
 
 void ShooterManager::OnUpdate() {
     pitchOffset *= 1 - Approach(2, Time::Delta());
+    yawOffset *= 1 - Approach(1, Time::Delta());
     ShowStance();
 }
 
 void ShooterManager::ShowStance() {
     const bool raised = IsWeaponRaised();
-    controller->Face(raised ? std::optional(camera->ViewYaw()) : std::nullopt);
+    controller->Face(raised ? std::optional(camera->ViewYaw() + yawOffset) : std::nullopt);
     camera->Zoom(IsAiming() ? &weapon->handling.sights : nullptr);
     animator->SetInteger(anim::kWeapon,
                          static_cast<int>(weapon && IsRunning() ? weapon->handling.hold : anim::Hold::Fists));

@@ -33,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(AimCase{"KneeHighPropAStepAway", {0, 0, 1.2f}, {0.4f, 0.4f, 0.4f}, layers::kProp, true},
                     AimCase{"FigureAtArmsLength", {0, 0, 0.65f}, kFigure, layers::kEnemy, true},
                     AimCase{"FigureThatHasWalkedOn", {-1, 0, 1.6f}, kFigure, layers::kEnemy, true},
+                    AimCase{"FigureAtTheElbow", {-0.9f, 0, -0.2f}, kFigure, layers::kEnemy, true},
                     AimCase{"FarFigureBesideTheCrosshair", {2, 0, 25}, kFigure, layers::kEnemy, true},
                     AimCase{"FarPropBesideTheCrosshair", {2, 0, 25}, kFigure, layers::kProp, false},
                     AimCase{"FarPropThatTheCrosshairGrazes", {1.2f, 0, 18}, kFigure, layers::kProp, true},

@@ -89,8 +89,9 @@ void BuildCar(SceneObject& root, const CarModel& model, Stay stay) {
     AddRoadNoise(controller, sounds::kCarEngine, controller.wheels.back().hub);
 
     auto& camera = root.AddComponent<CameraConfig>();
-    camera.TPSDistance = design.Nose() + 3.9f;
-    camera.TPSHeight = design.roofHeight - 0.6f;
+    camera.TPSDistance = design.Nose() + 4.4f;
+    camera.TPSHeight = design.roofHeight + 0.1f;
+    camera.angle = -6;
 
     auto& car = root.AddComponent<Car>();
     car.carController = controller;

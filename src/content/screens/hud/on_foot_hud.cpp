@@ -160,7 +160,7 @@ Image& AddWeaponsButton(SceneObject& controls, const WeaponSelection& weapons) {
 
 /// Shown for the first moments of play.
 void AddMouseHelp(SceneObject& controls) {
-    constexpr float kSecondsShown = 25;
+    constexpr float kSecondsShown = 15;
     SceneObject& plate = ui::AddBox(controls, "MouseHelp", ui::At(ui::kTopLeft, {theme::kMargin, 100}, {340, 80}),
                                     {.color = theme::kGlass.color, .cornerRadius = 14}).Object();
     ui::AddText(plate, "Label", ui::Inset(14, 0, 10, 0),
