@@ -41,7 +41,7 @@ void AddStreets(const StreetPlan& plan) {
 }
 
 /// Spreads everybody evenly over all the pavements, and never takes anybody back.
-void StartCrowd(int walkers) {
+void StartCrowd(int walkers, const PedestrianPool& pool) {
     PedestrianSystemOptions options;
     options.DistanceToRemove = 1e6f;
     options.SetSpawnWaypointSelector([walkers, spawned = 0, all = std::vector<int>()](const auto&...) mutable {
@@ -53,7 +53,7 @@ void StartCrowd(int walkers) {
         }
         return all[spawned++ % walkers * all.size() / walkers];
     });
-    API::Initialize(Camera::Main()->Object(), walkers, WalkerPool(), options);
+    API::Initialize(Camera::Main()->Object(), walkers, pool, options);
 }
 
 std::vector<Vec3> Positions(int walkers) {
@@ -75,12 +75,13 @@ void Crowd(benchmark::State& state) {
     layers::Install();
     RegisterPedestrianLayers();
     World::Get().ReplaceScene([&] { AddStreets(PlanForCrowd(walkers)); });
+    const PedestrianPool pool = WalkerPool();
     // The meshes and the animator graph are shared, and are not to count as anybody's own.
-    for (const PedestrianType& kind : WalkerPool().Pedestrians) BuildDormant(kind.PedestrianTemplate).Destroy();
+    for (const PedestrianType& kind : pool.Pedestrians()) BuildDormant(kind.PedestrianTemplate()).Destroy();
     engine.RunFrame();
 
     const double before = AllocatedBytes();
-    StartCrowd(walkers);
+    StartCrowd(walkers, pool);
     for (int step = 0; step < kCrowdWarmUpSteps; ++step) engine.RunFrame();
     // The first run of a size counts: a later one finds the tables of references and subscriptions already grown.
     static std::map<int, double> bytes;
@@ -91,9 +92,9 @@ void Crowd(benchmark::State& state) {
     const std::vector<Vec3> from = Positions(walkers);
     engine.RunFrame();
     const std::vector<Vec3> to = Positions(walkers);
-    double metres = 0;
-    for (int slot = 0; slot < walkers; ++slot) metres += Distance(from[slot], to[slot]);
-    state.counters["mean_speed"] = metres / walkers / kCrowdStep;
+    std::vector<float> speeds(walkers);
+    for (int slot = 0; slot < walkers; ++slot) speeds[slot] = Distance(from[slot], to[slot]) / kCrowdStep;
+    ReportSpeeds(state, speeds);
 }
 
 BENCHMARK(Crowd)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <span>
+
+#include <benchmark/benchmark.h>
 
 #include "content/city/street_plan.h"
 
@@ -17,6 +21,14 @@ inline StreetPlan PlanForCrowd(int walkers) {
     const float blocks = std::max(static_cast<float>(walkers) / kWalkersPerBlock, 1.0f);
     const auto columns = static_cast<int>(std::sqrt(blocks));
     return {.columns = columns, .rows = static_cast<int>(std::lround(blocks / static_cast<float>(columns)))};
+}
+
+/// Shows that a crowd was on the move: its mean speed in metres a second, and the share of it that was walking.
+inline void ReportSpeeds(benchmark::State& state, std::span<const float> speeds) {
+    const auto count = static_cast<double>(speeds.size());
+    const auto walking = std::ranges::count_if(speeds, [](float speed) { return speed > 0.5f; });
+    state.counters["mean_speed"] = std::accumulate(speeds.begin(), speeds.end(), 0.0) / count;
+    state.counters["walking"] = static_cast<double>(walking) / count;
 }
 
 }  // namespace halvex

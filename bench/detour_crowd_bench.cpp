@@ -133,12 +133,12 @@ public:
         crowd.update(kCrowdStep, nullptr);
     }
 
-    double MeanSpeed() {
-        double sum = 0;
+    std::vector<float> Speeds() {
+        std::vector<float> speeds(routes.size());
         for (int agent = 0; agent < std::ssize(routes); ++agent) {
-            sum += std::hypot(crowd.getAgent(agent)->vel[0], crowd.getAgent(agent)->vel[2]);
+            speeds[agent] = std::hypot(crowd.getAgent(agent)->vel[0], crowd.getAgent(agent)->vel[2]);
         }
-        return sum / static_cast<double>(routes.size());
+        return speeds;
     }
 
 private:
@@ -178,7 +178,7 @@ void DetourCrowd(benchmark::State& state) {
     Agents agents(plan, pavements.mesh, count);
     for (int step = 0; step < kCrowdWarmUpSteps; ++step) agents.Step();
     for ([[maybe_unused]] auto iteration : state) agents.Step();
-    state.counters["mean_speed"] = agents.MeanSpeed();
+    ReportSpeeds(state, agents.Speeds());
 }
 
 BENCHMARK(DetourCrowd)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

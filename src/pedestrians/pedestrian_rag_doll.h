@@ -21,9 +21,13 @@ public:
     Vec3 GetPosition() const;
 
 private:
+    /// The objects of its bodies, then those of the colliders that have an object to themselves.
+    template <class Visitor>
+    void VisitParts(Visitor visitor) const;
+
     std::vector<Ref<Rigidbody>> _rigidbodies;
     std::vector<Ref<Collider>> _colliders;
-    // In world space: the bodies first, then the colliders.
+    // In world space: one for each part.
     std::vector<Vec3> _initialPositions;
     std::vector<Quat> _initialRotations;
     Vec3 _initialPosition = kZero;

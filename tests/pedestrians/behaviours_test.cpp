@@ -328,6 +328,10 @@ TEST(Sidestep, SegmentsCrossOnlyWithinBoth) {
 
 TEST_F(Behaviour, ContactsAreSortedByLayerAndSpeed) {
     Start();
+    // The game's own walkers do not look at walls.
+    for (const auto& collider : API::GetPedestrian(0)->Object().GetComponentsInChildren<Collider>()) {
+        collider->overlooks = {};
+    }
     Spawn().WalkSpeed = 0;
     Lines heard;
     const auto note = [&](const char* what) {
@@ -347,7 +351,7 @@ TEST_F(Behaviour, ContactsAreSortedByLayerAndSpeed) {
         {layers::kPlayer, 0, false, {"enter 0", "stay 0", "exit"}},
         {layers::kVehicle, 1.1f, false, {"enter 1", "stay 1", "exit"}},
         {layers::kVehicle, 0.9f, false, {"enter 1", "stay 2", "exit"}},
-        {layers::kBuilding, 0, false, {}},
+        {layers::kBuilding, 2, false, {"enter 2", "stay 2", "exit"}},
         {layers::kPedestrian, 0.1f, false, {"enter 1", "stay 1", "exit"}},
         {layers::kVehicle, 0, true, {}},
     };

@@ -139,7 +139,7 @@ TEST_F(LongCityCrowd, HalfAnHourKeepsTheStreetsFullAndMoving) {
         if (passed < 0 || target < 0) return;
         if (!API::GetWaypointFromIndex(target)->Crossing()) {
             onTheRoad.erase(slot);
-        } else if (onTheRoad.insert(slot).second && API::GetWaypointFromIndex(passed)->Stop) {
+        } else if (onTheRoad.insert(slot).second && API::GetWaypointFromIndex(passed)->Stop()) {
             setOffAtRed += Time::Now() > turnedRed[passed] + 5;
         }
     });

@@ -64,7 +64,7 @@ TEST_F(Population, NobodyAppearsInPlainSightOrOnSomebodyElse) {
     AddSolid("Wall", BoxShape{{1, 9, 9}}, {{5, 0, 0}}, layers::kBuilding);
     AddSolid("Player", CapsuleShape{}, {{0, 1, 30.9f}}, layers::kPlayer);
     const PedestrianPositionValidator validator({camera}, {layers::kPedestrian}, {layers::kPlayer}, {layers::kBuilding},
-                                                15);
+                                                15, false);
     EXPECT_FALSE(validator.IsValid({0, 0, 10}, false));
     EXPECT_TRUE(validator.IsValid({0, 0, 10}, true));
     EXPECT_TRUE(validator.IsValid({10, 0, 0}, false));
@@ -125,6 +125,40 @@ TEST_F(Population, AReusedSlotKeepsNothingOfItsLastLife) {
     API::AddPedestrianWithDestination({0, 0, 28}, {0, 0, 44}, PedestrianTypes::Normal);
     game.Run(0.1f);
     EXPECT_EQ(Targets(), (Indices{8, 9, 10, 11}));
+}
+
+TEST_F(Population, APathOrAHoldGivenToAnIdleSlotDoesNotSteerItsSpawn) {
+    Start(1);
+    API::SetPath(0, {10, 11});
+    API::DoNotChangeWaypoint(0, true);
+    API::AddSpecificPedestrian({0, 0, 20}, 0);
+    API::SetDensity(1);
+    game.RunFrames(1);
+    EXPECT_NEAR(PositionOf().z, 20, 0.1f);
+    game.Run(2);
+    EXPECT_EQ(API::GetPreviousWaypointIndex(0), 5);
+    EXPECT_EQ(API::GetPathLength(0), 2) << "it wanders";
+}
+
+TEST_F(Population, SomebodyRequestedAtTheirDestinationHasArrived) {
+    Start(1);
+    API::AddPedestrianWithDestination({0, 0, 20}, {0, 0, 21}, PedestrianTypes::Normal);
+    API::SetDensity(1);
+    EXPECT_TRUE(RunUntilDoing("DestinationReached", 1));
+}
+
+TEST_F(Population, AnyOfSeveralCamerasKeepsSomebodyInPlay) {
+    options.DistanceToRemove = 30;
+    Start(1);
+    const Pedestrian& walker = Spawn();
+    SceneObject& distant = SceneObject::Create("Distant");
+    distant.SetPosition({200, 0, 0});
+    API::SetCameras({distant, camera});
+    game.Run(0.5f);
+    EXPECT_TRUE(walker.IsActive);
+    API::SetCamera(distant);
+    game.Run(0.5f);
+    EXPECT_FALSE(walker.IsActive);
 }
 
 TEST_F(Population, SomebodyOnALoneWaypointAppearsUnturnedAndStands) {

@@ -183,7 +183,7 @@ TEST_F(StartUp, AuthoringHandsTypesOnAndReportsLooseEnds) {
     waypoints[1]->SetPedestrianTypesForAllNeighbors({});
     waypoints[4]->VerifyAssignments(false);
     Indices allowed;
-    for (const auto& waypoint : waypoints) allowed.push_back(static_cast<int>(waypoint->AllowedPedestrians.size()));
+    for (const auto& waypoint : waypoints) allowed.push_back(static_cast<int>(waypoint->AllowedPedestrians().size()));
     EXPECT_EQ(allowed, (Indices{1, 0, 0, 2, 1}));
     EXPECT_EQ(waypoints[4]->priority, 1);
 

@@ -22,9 +22,9 @@ void Street::AddLane(const std::vector<Vec3>& points) {
         SceneObject& object = SceneObject::Create("Waypoint_" + std::to_string(index));
         object.SetPosition(point);
         auto& waypoint = object.AddComponent<Internal::PedestrianWaypointSettings>();
-        waypoint.AllowedPedestrians = {PedestrianTypes::Normal};
-        waypoint.Left = -kRight;
-        waypoint.LaneWidth = 2;
+        waypoint._allowedPedestrians = {PedestrianTypes::Normal};
+        waypoint._left = -kRight;
+        waypoint._laneWidth = 2;
         waypoints.emplace_back(waypoint);
         if (&point != &points.front()) Link(index - 1, index);
     }
@@ -42,7 +42,7 @@ void Street::Link(int from, int to) {
 }
 
 void Street::AddCrossing(int nearKerb, int farKerb) {
-    for (int i = nearKerb + 1; i < farKerb; ++i) waypoints[i]->Crossing = true;
+    for (int i = nearKerb + 1; i < farKerb; ++i) waypoints[i]->_crossing = true;
     auto& crossing = SceneObject::Create("Crossing").AddComponent<StreetCrossingComponent>();
     crossing._crossingName = "Zebra";
     crossing._stopWaypoints = {waypoints[nearKerb], waypoints[farKerb]};
@@ -72,7 +72,8 @@ Pedestrian& Street::Spawn(int slot, int waypoint, int towards) {
 
     API::SetPedestrianOffset(slot, 0);
     Indices path;
-    for (int i = towards; i >= 0 && i<std::ssize(waypoints); i += towards> waypoint ? 1 : -1) path.push_back(i);
+    const int step = towards > waypoint ? 1 : -1;
+    for (int i = towards; i >= 0 && i < std::ssize(waypoints); i += step) path.push_back(i);
     API::SetPath(slot, path);
     pedestrian.WalkSpeed = 0.5f;
     pedestrian.Object().SetPose({from, LookRotation(Flat(waypoints[towards]->Object().Position() - from))});

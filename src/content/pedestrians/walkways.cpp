@@ -53,8 +53,8 @@ public:
         const auto first = static_cast<int>(waypoints.size());
         for (const float across : {-kKerb, -kKerb / 3, kKerb / 3, kKerb}) {
             auto& waypoint = Add(middle + turn * kRight * across, turn * -kForward, kZebraLane);
-            waypoint.InIntersection = true;
-            waypoint.Crossing = std::abs(across) < StreetPlan::kRoadHalfWidth;
+            waypoint._inIntersection = true;
+            waypoint._crossing = std::abs(across) < StreetPlan::kRoadHalfWidth;
         }
         const int last = first + 3;
         for (int i = first; i < last; ++i) Link(i, i + 1);
@@ -101,9 +101,9 @@ private:
         SceneObject& object = holder.AddChild(name, position + kUp * kFootLevel);
         auto& waypoint = object.AddComponent<Internal::PedestrianWaypointSettings>();
         waypoint.position = object.Position();
-        waypoint.AllowedPedestrians = {PedestrianTypes::Normal};
-        waypoint.Left = left;
-        waypoint.LaneWidth = laneWidth;
+        waypoint._allowedPedestrians = {PedestrianTypes::Normal};
+        waypoint._left = left;
+        waypoint._laneWidth = laneWidth;
         return *waypoints.emplace_back(waypoint);
     }
 

@@ -4,19 +4,32 @@
 
 #include <oneapi/tbb/info.h>
 #include <oneapi/tbb/parallel_for.h>
+#include <oneapi/tbb/task_group.h>
 
 namespace halvex::Jobs {
+
+struct JobHandle::Work {
+    ~Work() { tasks.wait(); }
+
+    tbb::task_group tasks;
+};
 
 int ProcessorCount() {
     return tbb::info::default_concurrency();
 }
 
-void ParallelFor(int count, int batchSize, const std::function<void(int, int)>& batch) {
+JobHandle Schedule(int count, int batchSize, std::function<void(int, int)> batch) {
     // An item takes some 20 ns, and waking the workers some tens of microseconds.
     constexpr int kFewestWorthSharing = 4096;
-    const int size = std::max(batchSize, 1);
-    if (count < kFewestWorthSharing) return batch(0, count);
-    tbb::parallel_for(0, count, size, [&](int begin) { batch(begin, std::min(begin + size, count)); });
+    if (count < kFewestWorthSharing) {
+        batch(0, count);
+        return {};
+    }
+    const auto work = std::make_shared<JobHandle::Work>();
+    work->tasks.run([count, size = std::max(batchSize, 1), batch = std::move(batch)] {
+        tbb::parallel_for(0, count, size, [&](int begin) { batch(begin, std::min(begin + size, count)); });
+    });
+    return JobHandle(work);
 }
 
 void ParallelForEach(int count, const std::function<void(int)>& item) {

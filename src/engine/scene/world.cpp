@@ -46,6 +46,9 @@ void World::Run(Message message) {
         if (component->Wants(message)) list[kept++] = component;
     }
     list.resize(kept);
+    // Every component is listed until its first call, so a crowd that wakes at once leaves a list that is nearly empty.
+    constexpr std::size_t kSpareRoom = 256;
+    if (list.capacity() > 4 * list.size() + kSpareRoom) list.shrink_to_fit();
 }
 
 void World::SendApplicationPause(bool paused) {

@@ -9,7 +9,7 @@ namespace halvex::Tarnel::PedestrianSystem::Internal {
 
 void PedestrianWaypointSettings::VerifyAssignments(bool showPrevsWarning) {
     WaypointSettingsBase::VerifyAssignments(showPrevsWarning);
-    std::erase_if(AllowedPedestrians, [](PedestrianTypes type) { return !IsValid(static_cast<int>(type)); });
+    std::erase_if(_allowedPedestrians, [](PedestrianTypes type) { return !IsValid(static_cast<int>(type)); });
 }
 
 void PedestrianWaypointSettings::SetPedestrianTypesForAllNeighbors(
@@ -20,7 +20,7 @@ void PedestrianWaypointSettings::SetPedestrianTypesForAllNeighbors(
     for (; !waiting.empty(); waiting.pop()) {
         PedestrianWaypointSettings& waypoint = *waiting.front();
         if (waypoint._pedestrianLocked) continue;
-        waypoint.AllowedPedestrians = allowedPedestrians;
+        waypoint._allowedPedestrians = allowedPedestrians;
         for (const auto& link : waypoint.neighbors) {
             auto* neighbor = dynamic_cast<PedestrianWaypointSettings*>(link.Get());
             if (neighbor && visited.insert(neighbor).second) waiting.push(neighbor);

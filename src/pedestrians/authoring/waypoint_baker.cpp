@@ -20,7 +20,7 @@ void ListInCell(const Urban::GridDataHandler& grid, const PedestrianWaypoint& wa
                 const PedestrianWaypointSettings& authored) {
     Urban::CellData& cell = grid.GetCell(waypoint.Position());
     Urban::GridDataHandler::AddPedestrianWaypoint(cell, waypoint.ListIndex());
-    if (authored.Crossing || authored.InIntersection) return;
+    if (authored.Crossing() || authored.InIntersection()) return;
     Urban::GridDataHandler::AddPedestrianSpawnWaypoint(cell, waypoint.ListIndex(), AgentsOn(waypoint),
                                                        authored.priority);
 }

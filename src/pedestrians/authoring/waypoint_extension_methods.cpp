@@ -41,10 +41,10 @@ PedestrianWaypoint Convert(const PedestrianWaypointSettings& authored, const Pla
             authored.Object().Position(),
             places.OfAll(authored.neighbors),
             places.OfAll(authored.prev),
-            authored.AllowedPedestrians,
-            authored.Crossing,
-            authored.LaneWidth,
-            authored.Left,
+            authored.AllowedPedestrians(),
+            authored.Crossing(),
+            authored.LaneWidth(),
+            authored.Left(),
             authored.eventData,
             authored.triggerEvent};
 }

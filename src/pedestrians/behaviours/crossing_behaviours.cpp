@@ -11,7 +11,7 @@ namespace halvex::Tarnel::PedestrianSystem::Internal {
 namespace {
 
 bool IsRed(int target) {
-    return target >= 0 && API::GetWaypointFromIndex(target)->Stop;
+    return target >= 0 && API::GetWaypointFromIndex(target)->Stop();
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ void StopAtCrossing::PedestrianIsAtCrossing(int pedestrianIndex, Ref<Urban::IInt
     _stopWaypoint = waypointIndex;
     Listen(IsRunning());
 
-    if (waypoint->Stop) {
+    if (waypoint->Stop()) {
         Start();
         API::DoNotChangeWaypoint(pedestrianIndex, true);
         _destinationWaypointPosition = API::GetNextWaypointPosition(pedestrianIndex);

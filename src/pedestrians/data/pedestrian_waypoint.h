@@ -17,16 +17,21 @@ public:
                        std::vector<int> prev, std::vector<PedestrianTypes> allowedPedestrians, bool crossing,
                        float laneWidth, const Vec3& leftDirection, std::string eventData, bool triggerEvent)
         : Waypoint(std::move(name), listIndex, position, std::move(neighbors), std::move(prev)),
-          TriggerEvent(triggerEvent),
-          EventData(std::move(eventData)),
           _allowedPedestrians(std::move(allowedPedestrians)),
           _leftDirection(leftDirection),
+          _eventData(std::move(eventData)),
           _laneWidth(laneWidth),
-          _crossing(crossing) {}
+          _crossing(crossing),
+          _triggerEvent(triggerEvent) {}
 
-    bool Stop = false;  ///< It is on the kerb of a crossing that shows red.
-    bool TriggerEvent;  ///< Passing it raises `OnWaypointReached`, which carries `EventData`.
-    std::string EventData;
+    /// Whether it is on the kerb of a crossing that shows red.
+    bool Stop() const { return _stop; }
+    void SetStop(bool value) { _stop = value; }
+    /// Whether passing it raises `OnWaypointReached`, which carries `EventData`.
+    bool TriggerEvent() const { return _triggerEvent; }
+    void SetTriggerEvent(bool value) { _triggerEvent = value; }
+    const std::string& EventData() const { return _eventData; }
+    void SetEventData(std::string value) { _eventData = std::move(value); }
 
     const std::vector<PedestrianTypes>& AllowedPedestrians() const { return _allowedPedestrians; }
     bool Allows(PedestrianTypes type) const { return std::ranges::count(_allowedPedestrians, type) > 0; }
@@ -43,8 +48,11 @@ private:
     std::vector<PedestrianTypes> _allowedPedestrians;
     Ref<Urban::IIntersection> _associatedIntersection;
     Vec3 _leftDirection;
+    std::string _eventData;
     float _laneWidth;
+    bool _stop = false;
     bool _crossing;
+    bool _triggerEvent;
 };
 
 }  // namespace halvex::Tarnel::PedestrianSystem::Internal

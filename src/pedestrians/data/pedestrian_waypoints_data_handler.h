@@ -23,7 +23,7 @@ public:
     float GetLaneWidth(int index) const { return GetWaypoint(index).LaneWidth(); }
     const Vec3& GetLeftDirection(int index) const { return GetWaypoint(index).LeftDirection(); }
     const std::string& GetName(int index) const { return GetWaypoint(index).Name(); }
-    const std::string& GetEventData(int index) const { return GetWaypoint(index).EventData; }
+    const std::string& GetEventData(int index) const { return GetWaypoint(index).EventData(); }
     const std::vector<PedestrianTypes>& GetAllowedPedestrians(int index) const;
 
     const std::vector<int>& GetNeighbors(int index) const { return GetWaypoint(index).Neighbors(); }
@@ -36,14 +36,14 @@ public:
     /// Where one may go next: back to a previous waypoint, or on to a neighbour.
     std::vector<int> GetPossibleWaypoints(int index, PedestrianTypes type) const;
 
-    bool IsStop(int index) const { return GetWaypoint(index).Stop; }
+    bool IsStop(int index) const { return GetWaypoint(index).Stop(); }
     bool IsCrossing(int index) const { return GetWaypoint(index).Crossing(); }
-    bool IsTriggerEvent(int index) const { return GetWaypoint(index).TriggerEvent; }
+    bool IsTriggerEvent(int index) const { return GetWaypoint(index).TriggerEvent(); }
     bool IsTemporaryDisabled(int index) const { return GetWaypoint(index).TemporaryDisabled(); }
     Ref<Urban::IIntersection> GetAssociatedIntersection(int index) const;
     bool HasIntersection(int index) const { return static_cast<bool>(GetAssociatedIntersection(index)); }
 
-    void SetStopValue(int index, bool newValue) { GetWaypoint(index).Stop = newValue; }
+    void SetStopValue(int index, bool newValue) { GetWaypoint(index).SetStop(newValue); }
     void SetTemperaryDisabledValue(int index, bool value) { GetWaypoint(index).SetTemporaryDisabled(value); }
     void SetTemperaryDisabledValue(std::span<const int> indices, bool value);
     void SetIntersection(int index, Ref<Urban::IIntersection> intersection);

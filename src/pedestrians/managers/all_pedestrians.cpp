@@ -16,7 +16,7 @@ std::vector<const PedestrianType*> ShareOut(const std::vector<PedestrianType>& e
     std::vector<float> sums;
     for (const PedestrianType& entry : entries) {
         if (std::ssize(chosen) < count) chosen.push_back(&entry);
-        sums.push_back((sums.empty() ? 0 : sums.back()) + static_cast<float>(entry.Percent));
+        sums.push_back((sums.empty() ? 0 : sums.back()) + static_cast<float>(entry.Percent()));
     }
     if (entries.empty()) return chosen;
 
@@ -49,14 +49,16 @@ AllPedestrians::AllPedestrians(SceneObject& parent, const PedestrianPool& pedest
     SceneObject& holder = Urban::ComponentUtilities::CreateSceneObject(std::string(PedestriansHolderName), parent,
                                                                        parent.Position(), false);
     // All characters are copied before any rag doll is, so that what every frame reads lies together in memory.
-    const std::vector<const PedestrianType*> entries = ShareOut(pedestrianPool.Pedestrians, maxNumberOfPedestrians);
+    const std::vector<const PedestrianType*> entries = ShareOut(pedestrianPool.Pedestrians(), maxNumberOfPedestrians);
     std::vector<Ref<Pedestrian>> copies(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) copies[i] = CopyCharacter(entries[i]->PedestrianTemplate, holder);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        copies[i] = CopyCharacter(entries[i]->PedestrianTemplate(), holder);
+    }
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Ref<Pedestrian>& pedestrian = copies[i];
         if (!pedestrian) continue;
         const auto slot = static_cast<int>(_allPedestrians.size());
-        pedestrian->Initialize(buildingLayers, obstacleLayers, playerLayers, slot, entries[i]->DontInstantiate,
+        pedestrian->Initialize(buildingLayers, obstacleLayers, playerLayers, slot, entries[i]->DontInstantiate(),
                                pedestrianBehaviours.GetBehaviours());
         _allPedestrians.push_back(pedestrian);
         _allPedestrianTransforms.emplace_back(pedestrian->Object());

@@ -46,8 +46,8 @@ public:
 
 private:
     std::vector<PositionWaypoint> _targetWaypoints;
-    int _negativePositionIndex =
-        0;  ///< The last id. It is never reset, so that no behaviour mistakes an id for its own.
+    /// The last id. It is never reset, so that no behaviour mistakes an id for its own.
+    int _negativePositionIndex = 0;
 };
 
 }  // namespace halvex::Tarnel::PedestrianSystem::Internal

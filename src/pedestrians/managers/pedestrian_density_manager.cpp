@@ -6,14 +6,12 @@
 
 namespace halvex::Tarnel::PedestrianSystem::Internal {
 
-PedestrianDensityManager::PedestrianDensityManager(AllPedestrians& allPedestrians,
-                                                   PedestrianWaypointManager& waypointManager,
-                                                   const PedestrianWaypointsDataHandler& pedestrianWaypointsDataHandler,
-                                                   const Urban::GridDataHandler& gridDataHandler,
-                                                   const std::vector<Ref<SceneObject>>& activeCameras,
-                                                   int maxNumberOfPedestrians, const Vec3& position,
-                                                   const Vec3& direction, PedestrianPositionValidator positionValidator,
-                                                   int activeSquaresLevel, bool useWaypointPriority, int initialDensity)
+PedestrianDensityManager::PedestrianDensityManager(
+    AllPedestrians& allPedestrians, PedestrianWaypointManager& waypointManager,
+    const PedestrianWaypointsDataHandler& pedestrianWaypointsDataHandler, const Urban::GridDataHandler& gridDataHandler,
+    const std::vector<Ref<SceneObject>>& activeCameras, int maxNumberOfPedestrians, const Vec3& position,
+    const Vec3& direction, PedestrianPositionValidator positionValidator, int activeSquaresLevel,
+    bool useWaypointPriority, int initialDensity, bool debugDensity)
     : _allPedestrians(allPedestrians),
       _waypointManager(waypointManager),
       _gridDataHandler(gridDataHandler),
@@ -21,7 +19,8 @@ PedestrianDensityManager::PedestrianDensityManager(AllPedestrians& allPedestrian
       _pedestrianWaypointsDatahandler(pedestrianWaypointsDataHandler),
       _maxNumberOfPedestrians(initialDensity >= 0 ? initialDensity : maxNumberOfPedestrians),
       _activeSquaresLevel(activeSquaresLevel),
-      _useWaypointPriority(useWaypointPriority) {
+      _useWaypointPriority(useWaypointPriority),
+      _debugDensity(debugDensity) {
     std::vector<Urban::CellIndex> cells;
     for (const auto& camera : activeCameras) cells.push_back(gridDataHandler.GetCell(camera->Position()).Index());
     for (int attempt = 0; attempt < _maxNumberOfPedestrians && !cells.empty(); ++attempt) {

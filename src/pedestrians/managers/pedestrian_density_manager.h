@@ -21,7 +21,7 @@ public:
                              const Urban::GridDataHandler& gridDataHandler,
                              const std::vector<Ref<SceneObject>>& activeCameras, int maxNumberOfPedestrians,
                              const Vec3& position, const Vec3& direction, PedestrianPositionValidator positionValidator,
-                             int activeSquaresLevel, bool useWaypointPriority, int initialDensity);
+                             int activeSquaresLevel, bool useWaypointPriority, int initialDensity, bool debugDensity);
 
     void UpdatePedestrianDensity(const Vec3& playerPosition, const Vec3& playerDirection,
                                  const Vec3& activeCameraposition);
@@ -76,6 +76,7 @@ private:
     int _currentNrOfPedestrians = 0;  ///< Spawned and not yet taken back.
     int _activeSquaresLevel;
     bool _useWaypointPriority;
+    [[maybe_unused]] bool _debugDensity;  ///< For an authoring view. Play leaves it off.
 };
 
 }  // namespace halvex::Tarnel::PedestrianSystem::Internal

@@ -60,9 +60,10 @@ void PedestrianManager::OnPhysicsStep() {
                 .CurrentAngle = _turnAngle,
                 .NeedsWaypoint = _needsWaypoint,
                 .ReadyToRemove = _pedestrianReadyToRemove};
-    Jobs::ParallelFor(_maxNumberOfPedestrians, _nrOfJobs, [this](int begin, int end) {
+    _walkJobHandle = Jobs::Schedule(_maxNumberOfPedestrians, _nrOfJobs, [this](int begin, int end) {
         for (int slot = begin; slot < end; ++slot) _walkJob.Execute(slot);
     });
+    _walkJobHandle.Complete();
 
     for (int slot = 0; slot < _maxNumberOfPedestrians; ++slot) {
         if (!_needsWaypoint[slot]) continue;

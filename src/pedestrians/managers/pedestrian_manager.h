@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/jobs.h"
 #include "pedestrians/api.h"
 #include "pedestrians/managers/walk_job.h"
 
@@ -100,6 +101,7 @@ private:
     std::vector<float> _turnAngle;
 
     WalkJob _walkJob;
+    Jobs::JobHandle _walkJobHandle;
     Vec3 _up = kUp;
     float _distanceToRemove = 0;  ///< Squared.
     float _minDistanceToAdd = 0;

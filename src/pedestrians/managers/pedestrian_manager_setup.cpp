@@ -125,18 +125,19 @@ void PedestrianManager::CreateManagers(const LayerSetup& layers, PedestrianSyste
     _distanceToRemove = options.DistanceToRemove * options.DistanceToRemove;
     _activeSquaresLevel = options.ActiveSquaresLevel;
 
+    constexpr bool kDebug = false;
     const Urban::GridDataHandler& grid = *_gridDataHandler;
     Internal::PedestrianWaypointsDataHandler& waypoints = *_pedestrianWaypointsDataHandler;
     const SceneObject& camera = *_activeCameras.front();
     const PedestrianPositionValidator validator(_activeCameras, layers.PedestrianLayers, layers.PlayerLayers,
-                                                layers.BuildingsLayers, _minDistanceToAdd);
+                                                layers.BuildingsLayers, _minDistanceToAdd, kDebug);
     _waypointManager = std::make_unique<PedestrianWaypointManager>(_maxNumberOfPedestrians, grid, waypoints);
     _waypointManager->SetSpawnWaypointSelector(options.SpawnWaypointSelector());
     _waypointActivator = std::make_unique<Internal::WaypointActivator>(options.DisableWaypointsArea, waypoints, grid);
     _densityManager = std::make_unique<PedestrianDensityManager>(
         *_allPedestrians, *_waypointManager, waypoints, grid, _activeCameras, _maxNumberOfPedestrians,
         camera.Position(), camera.Forward(), validator, _activeSquaresLevel, options.UseWaypointPriority,
-        options.InitialDensity);
+        options.InitialDensity, kDebug);
     _pedestrianAI = std::make_unique<Internal::PedestrianAI>(*_waypointManager, waypoints, *_allPedestrians,
                                                              options.DefaultPathLength);
     _allCrossings = std::make_unique<Internal::AllCrossings>(waypoints);
@@ -145,14 +146,9 @@ void PedestrianManager::CreateManagers(const LayerSetup& layers, PedestrianSyste
 void PedestrianManager::UpdateCamera(const std::vector<Ref<SceneObject>>& activeCameras) {
     if (!_initialized) return;
     if (!AreUsable(activeCameras)) return Refuse(Errors::NoCamera);
-    const bool otherCount = activeCameras.size() != _activeCameras.size();
+    if (activeCameras.size() != _activeCameras.size()) _activeCameraPositions.assign(activeCameras.size(), kZero);
     _activeCameras = activeCameras;
     _densityManager->UpdateCameraPositions(activeCameras);
-    if (!otherCount) return;
-
-    // Filled at once: a physics step may come before the next frame, and would measure everybody from the origin.
-    _activeCameraPositions.assign(activeCameras.size(), kZero);
-    RefreshCameraPositions();
 }
 
 void PedestrianManager::SetActiveSquaresLevel(int level) {

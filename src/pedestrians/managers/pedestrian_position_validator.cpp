@@ -8,7 +8,8 @@ namespace halvex::Tarnel::PedestrianSystem::Internal {
 
 PedestrianPositionValidator::PedestrianPositionValidator(std::vector<Ref<SceneObject>> activeCameras,
                                                          LayerMask trafficLayer, LayerMask playerLayer,
-                                                         LayerMask buildingsLayers, float minDistanceToAdd)
+                                                         LayerMask buildingsLayers, float minDistanceToAdd,
+                                                         bool /*debug*/)
     : _activeCameras(std::move(activeCameras)),
       _trafficLayer(trafficLayer),
       _playerLayer(playerLayer),

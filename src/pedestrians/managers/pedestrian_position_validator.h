@@ -9,8 +9,9 @@ namespace halvex::Tarnel::PedestrianSystem::Internal {
 /// Tells whether somebody may appear at a point.
 class PedestrianPositionValidator {
 public:
+    /// `debug` is for an authoring view, and changes no answer.
     PedestrianPositionValidator(std::vector<Ref<SceneObject>> activeCameras, LayerMask trafficLayer,
-                                LayerMask playerLayer, LayerMask buildingsLayers, float minDistanceToAdd);
+                                LayerMask playerLayer, LayerMask buildingsLayers, float minDistanceToAdd, bool debug);
 
     /// It must be free, and hidden by a building from every camera that is near.
     bool IsValid(const Vec3& position, bool ignoreLineOfSight) const;

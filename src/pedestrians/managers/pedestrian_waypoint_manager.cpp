@@ -76,7 +76,7 @@ void PedestrianWaypointManager::RemoveWaypointFromPath(int slot, int waypointInd
 
 void PedestrianWaypointManager::UpdateOffset(int slot, float offset) {
     if (!IsPedestrianIndexValid(slot)) return;
-    const bool inLane = std::abs(offset) <= 1;
+    const bool inLane = std::abs(offset) <= 1;  // Not so for not-a-number.
     if (!inLane) return Log::Warning("Offset {} is not valid. Should be between [-1,1]", offset);
     _movementParams[slot].Offset = offset;
     for (PositionWaypoint& target : _movementParams[slot].GetPath()) {
@@ -101,7 +101,9 @@ void PedestrianWaypointManager::ChangeWaypoint(int slot) {
     if (!IsPedestrianIndexValid(slot)) return;
     if (const PedestrianWaypoint* reached = WaypointAt(slot, 0)) {
         if (const auto intersection = reached->AssociatedIntersection()) intersection->PedestrianPassed(slot);
-        if (reached->TriggerEvent) Events::TriggerWaypointReachedEvent(slot, reached->ListIndex(), reached->EventData);
+        if (reached->TriggerEvent()) {
+            Events::TriggerWaypointReachedEvent(slot, reached->ListIndex(), reached->EventData());
+        }
     }
     _movementParams[slot].TargetPassed();
     if (_movementParams[slot].PathLength() == 0) {

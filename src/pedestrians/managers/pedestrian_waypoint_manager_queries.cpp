@@ -113,7 +113,7 @@ bool PedestrianWaypointManager::IsCurrentWaypointAStopWaypoint(int slot) const {
 
 bool PedestrianWaypointManager::GetCurrentWaypointStopState(int slot) const {
     const PedestrianWaypoint* current = IsPedestrianIndexValid(slot) ? WaypointAt(slot, 0) : nullptr;
-    return current && current->Stop;
+    return current && current->Stop();
 }
 
 bool PedestrianWaypointManager::GetNextWaypointCrossingState(int slot) const {

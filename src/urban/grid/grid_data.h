@@ -55,8 +55,9 @@ struct CellData {
     CellWaypointsData _trafficWaypointsData;
     CellWaypointsData _pedestrianWaypointsData;
     std::vector<int> _intersectionsInCell;
-    bool InView = false;
+    bool _inView = false;
 
+    bool InView() const { return _inView; }
     CellIndex Index() const { return {_cellProperties._row, _cellProperties._column}; }
 };
 
