@@ -13,6 +13,8 @@ option(HALVEX_SANITIZE "Check addresses and undefined behaviour at run time" OFF
 if(HALVEX_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    # The sanitizers miss an index that stays within a vector's spare room, and an empty optional that is read.
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
 
 find_program(CCACHE ccache)
