@@ -8,6 +8,10 @@ ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=/dev/null "$1" --data-dir "$folder" --size 
 game=$!
 trap 'kill -9 $game 2>/dev/null || true; rm -rf "$folder"' EXIT
 
+fail() {
+    echo "$1" && cat "$folder/log" && exit 1
+}
+
 # Repeats an action until the log shows what it should lead to.
 until_logged() {
     for _ in $(seq 240); do
@@ -15,7 +19,7 @@ until_logged() {
         "${@:2}"
         sleep 0.5
     done
-    echo "The log never showed $1:" && cat "$folder/log" && exit 1
+    fail "The log never showed $1:"
 }
 
 window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Halvex City')
@@ -23,6 +27,6 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Halvex City')
 until_logged Play_btn_clk xdotool mousemove --window "$window" 143 165 click 1
 until_logged Hand_Gun_Selected xdotool key 2
 kill -TERM $game
-wait $game
-if grep -E '^(error|ALSA|AL lib)' "$folder/log"; then exit 1; fi
-[ "$(grep -c '^warning: No sound card' "$folder/log")" = 1 ]
+wait $game || fail "The game did not quit cleanly:"
+if grep -qE '^(error|ALSA|AL lib)' "$folder/log"; then fail "There were complaints:"; fi
+[ "$(grep -c '^warning: No sound card' "$folder/log")" = 1 ] || fail "There was not exactly one warning:"

@@ -150,4 +150,14 @@ extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
 
+// D-Bus loses a buffer when SDL asks it for a session bus and none can be started.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
+// The count of what was suppressed would spoil the programs' messages of one line.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
 #endif
