@@ -17,9 +17,9 @@ class TrafficComponent : public Component, public Tarnel::UrbanSystem::Internal:
 public:
     std::vector<Lane> lanes;
     std::vector<Template> designs;  ///< Each carries a `TrafficDriver`.
-    int carCount = 30;
-    float spawnDistance = 115;   ///< Metres from the camera within which cars appear.
-    float removeDistance = 135;  ///< Metres beyond which they go.
+    int carCount = 40;
+    float spawnDistance = 105;   ///< Metres from the camera within which cars appear.
+    float removeDistance = 120;  ///< Metres beyond which they go.
     float unseenPatience = 40;   ///< Seconds that a car may stand before it goes, when nobody is looking.
     float patience = 90;         ///< The same, in plain view.
     LayerMask scenery;           ///< What hides a car from the camera.

@@ -23,13 +23,13 @@ struct Weather {
 
 /// A sickly dusk with thick haze.
 inline constexpr Weather kGrimWeather{.sunElevation = 27,
-                                      .sunlight{0.46f, 0.27f, 0.14f},
-                                      .skyLight{0.38f, 0.49f, 0.49f},
-                                      .groundLight{0.27f, 0.33f, 0.32f},
+                                      .sunlight{0.6f, 0.32f, 0.12f},
+                                      .skyLight{0.43f, 0.56f, 0.6f},
+                                      .groundLight{0.36f, 0.44f, 0.44f},
                                       .zenith = Color::Hex(0x141f2a),
                                       .horizon = Color::Hex(0x62755a),
                                       .clouds = Color::Hex(0x4c4a48),
-                                      .hazeDistance = 70};
+                                      .hazeDistance = 85};
 
 /// Sets the weather while it runs. Of several, the one enabled last holds; with none, the default weather does.
 class Atmosphere : public Component {

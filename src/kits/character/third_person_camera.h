@@ -17,7 +17,7 @@ struct Framing {
     float fieldOfView = 58;  ///< Degrees.
     float distance = 5.2f;   ///< Metres behind the head.
     float side = 0.5f;       ///< Metres to its right.
-    float height = 2.15f;    ///< Metres above the feet.
+    float height = 2;        ///< Metres above the feet.
 };
 
 /// Follows a character over its shoulder and stays out of walls. Its object carries the `Camera`.

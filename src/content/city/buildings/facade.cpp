@@ -113,7 +113,7 @@ void Door(MeshBuilder& b, Detail detail, float x, Color color) {
 void Awning(MeshBuilder& b, Detail detail, const Vec3& top, float width, Color color) {
     const int stripes = detail == Detail::Near ? static_cast<int>(width / 1.3f) * 2 + 1 : 1;
     const Vec3 across = kRight * (width / static_cast<float>(stripes));
-    const Vec3 out{0, -0.6f, -1.5f}, hem{0, -0.22f, 0};
+    const Vec3 out{0, -0.36f, -1.3f}, hem{0, -0.18f, 0};
     for (int i = 0; i < stripes; ++i) {
         const Vec3 a = top - kRight * (width / 2) + across * static_cast<float>(i);
         const Color stripe = detail == Detail::Far ? Mix(color, kCream, 0.4f) : (i % 2 == 0 ? color : kCream);

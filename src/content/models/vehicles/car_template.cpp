@@ -91,7 +91,7 @@ void BuildCar(SceneObject& root, const CarModel& model, Stay stay) {
     auto& camera = root.AddComponent<CameraConfig>();
     camera.TPSDistance = design.Nose() + 4.4f;
     camera.TPSHeight = design.roofHeight + 0.1f;
-    camera.angle = -6;
+    camera.angle = -4;
 
     auto& car = root.AddComponent<Car>();
     car.carController = controller;
