@@ -10,10 +10,11 @@ DriverInput DriverInput::Read(bool touchButtons) {
     const auto between = [](bool negative, bool positive) {
         return (positive ? 1.0f : 0.0f) - (negative ? 1.0f : 0.0f);
     };
+    const float pedals = between(held(kBrake), held(kGas));
     const bool space = Input::IsHeld(Key::Space);
     return {
-        .steer = Clamp(Input::Axis(kSteerAxis) + between(held(kLeft), held(vehicle_controls::kRight)), -1, 1),
-        .drive = Clamp(Input::Axis(kDriveAxis) + between(held(kBrake), held(kGas)), -1, 1),
+        .steer = Input::Axis(kSteerAxis),
+        .drive = pedals != 0 ? pedals : Input::Axis(kDriveAxis),
         .climb = between(held(kDescend) || Input::IsHeld(Key::Shift) || Input::IsHeld(Key::C), held(kAscend) || space),
         .handbrake = held(kHandbrake) || space,
     };

@@ -4,13 +4,11 @@
 
 namespace halvex {
 
-/// The touch controls of the vehicles. A screen offers the stick, the buttons or both; the keyboard always works.
+/// The touch controls of the vehicles. A pedal that is held overrules the stick; the keyboard always works.
 namespace vehicle_controls {
 
 inline constexpr std::string_view kSteerAxis = "Horizontal";  ///< A and D. Turns the helicopter.
 inline constexpr std::string_view kDriveAxis = "Vertical";    ///< W and S. Flies it forwards and backwards.
-inline constexpr std::string_view kLeft = "SteerLeft";
-inline constexpr std::string_view kRight = "SteerRight";
 inline constexpr std::string_view kGas = "Gas";
 inline constexpr std::string_view kBrake = "Brake";          ///< Reverses once the vehicle stands.
 inline constexpr std::string_view kHandbrake = "Handbrake";  ///< Space.

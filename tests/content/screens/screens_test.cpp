@@ -62,7 +62,7 @@ const Screen kScreens[] = {
     {"Tank",
      true,
      "goto Tank\nwait 0.5\ntap Enter\nwait 3",
-     {"Back", "Exit", "SteerLeft", "SteerRight", "Gas", "Brake", "Handbrake", "Fire", "TurretLeft", "TurretRight"}},
+     {"Back", "Exit", "Stick", "Gas", "Brake", "Handbrake", "Fire", "TurretLeft", "TurretRight"}},
     {"Helicopter",
      true,
      "goto Helicopter\nwait 0.5\ntap Enter\nwait 4",

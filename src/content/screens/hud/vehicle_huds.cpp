@@ -11,13 +11,19 @@ namespace {
 constexpr ImageStyle kPedalFace{.color = theme::kGlass.color, .cornerRadius = 26, .rim = theme::kGlass.rim};
 
 Speedometer& AddSpeedometer(SceneObject& screen) {
-    SceneObject& dial = ui::AddBox(screen, "Speedometer", ui::At(ui::kTopRight, {-theme::kMargin, theme::kMargin}, {200, 92}), kPedalFace).Object();
+    SceneObject& dial = ui::AddBox(screen, "Speedometer",
+                                   ui::At(ui::kTopRight, {-theme::kMargin, theme::kMargin}, {200, 92}), kPedalFace)
+                            .Object();
     auto& speedometer = dial.AddComponent<Speedometer>();
-    speedometer.reading = ui::AddText(dial, "Speed", ui::Inset(12, 6, 74, 26), "0",
-                                      {.size = 56, .color = theme::kText, .font = Font::Display, .alignment = ui::kRight});
-    ui::AddText(dial, "Unit", ui::Inset(132, 34, 10, 32), "km/h", {.size = 19, .color = theme::kAccent, .alignment = ui::kLeft});
+    speedometer.reading =
+        ui::AddText(dial, "Speed", ui::Inset(12, 6, 74, 26), "0",
+                    {.size = 56, .color = theme::kText, .font = Font::Display, .alignment = ui::kRight});
+    ui::AddText(dial, "Unit", ui::Inset(132, 34, 10, 32), "km/h",
+                {.size = 19, .color = theme::kAccent, .alignment = ui::kLeft});
     SceneObject& track = ui::AddBox(dial, "Track", ui::Row(70, 8, 22), theme::kWell).Object();
-    speedometer.bar = ui::AddBox(track, "Bar", ui::Fill(), {.color = palette::kYellow, .fadeTo = palette::kRed, .fadesSideways = true, .cornerRadius = kFullyRound});
+    speedometer.bar = ui::AddBox(
+        track, "Bar", ui::Fill(),
+        {.color = palette::kYellow, .fadeTo = palette::kRed, .fadesSideways = true, .cornerRadius = kFullyRound});
     return speedometer;
 }
 
@@ -26,7 +32,8 @@ template <class FollowCamera>
 SceneObject& CreateVehicleHud(std::string name, GameController& controller, Ref<FollowCamera> GameController::*camera) {
     SceneObject& screen = ui::CreateCanvas(std::move(name), theme::kHudOrder);
     AddSpeedometer(screen).vehicle = [&controller, camera] { return (controller.*camera)->target; };
-    Button& exit = widgets::AddButton(screen, "Exit", ui::At(ui::kTopRight, {-theme::kMargin, 134}, {160, 64}), "EXIT", palette::kTeal, icons::kExit);
+    Button& exit = widgets::AddButton(screen, "Exit", ui::At(ui::kTopRight, {-theme::kMargin, 134}, {160, 64}), "EXIT",
+                                      palette::kTeal, icons::kExit);
     exit.Bind(&controller, &GameController::OnExitBtnClick);
     widgets::AddKeyHint(exit.Object(), "R");
     screen.SetActive(false);
@@ -34,15 +41,18 @@ SceneObject& CreateVehicleHud(std::string name, GameController& controller, Ref<
 }
 
 void AddDrivingControls(SceneObject& screen) {
-    AddHoldButton(screen, vehicle_controls::kLeft, UnderLeftThumb(100, 108, 132), icons::kLeft, "A");
-    AddHoldButton(screen, vehicle_controls::kRight, UnderLeftThumb(256, 108, 132), icons::kRight, "D");
-    AddHoldButton(screen, vehicle_controls::kGas, ui::At(ui::kBottomRight, {-36, -42}, {124, 176}), icons::kPedal, "W", kPedalFace);
-    AddHoldButton(screen, vehicle_controls::kBrake, ui::At(ui::kBottomRight, {-184, -42}, {136, 112}), icons::kBrakePedal, "S", kPedalFace);
+    // The stick drives as well as steers, so that one finger, or the mouse, is enough.
+    AddStick(screen);
+    AddHoldButton(screen, vehicle_controls::kGas, ui::At(ui::kBottomRight, {-36, -42}, {124, 176}), icons::kPedal, "W",
+                  kPedalFace);
+    AddHoldButton(screen, vehicle_controls::kBrake, ui::At(ui::kBottomRight, {-184, -42}, {136, 112}),
+                  icons::kBrakePedal, "S", kPedalFace);
     AddHoldButton(screen, vehicle_controls::kHandbrake, UnderRightThumb(252, 222, 88), icons::kHandbrake, "Space");
 }
 
-void AddTurretButton(SceneObject& buttons, const char* name, float right, const Sprite& icon, Key key, const char* keyName, float direction) {
-    HoldButton& button = AddHoldButton(buttons, name, UnderLeftThumb(right, 250, 92), icon, keyName);
+void AddTurretButton(SceneObject& buttons, const char* name, float right, const Sprite& icon, Key key,
+                     const char* keyName, float direction) {
+    HoldButton& button = AddHoldButton(buttons, name, UnderLeftThumb(right, 306, 92), icon, keyName);
     button.button.clear();
     button.axis = "Horizontal1";
     button.axisValue = direction;
@@ -51,8 +61,8 @@ void AddTurretButton(SceneObject& buttons, const char* name, float right, const 
 
 SceneObject& AddTankButtons(SceneObject& screen) {
     SceneObject& buttons = ui::AddGroup(screen, "TankButtons");
-    AddTurretButton(buttons, "TurretLeft", 120, icons::kTurnLeft, Key::Z, "Z", -1);
-    AddTurretButton(buttons, "TurretRight", 236, icons::kTurnRight, Key::X, "X", 1);
+    AddTurretButton(buttons, "TurretLeft", 92, icons::kTurnLeft, Key::Z, "Z", -1);
+    AddTurretButton(buttons, "TurretRight", 208, icons::kTurnRight, Key::X, "X", 1);
     HoldButton& fire = AddHoldButton(buttons, "Fire", UnderRightThumb(98, 306, 124), icons::kBullet, "F", kFireFace);
     fire.button = "Shoot";
     fire.shortcut = Key::F;
