@@ -1,32 +1,16 @@
 // What a frame costs to draw at 1280x720, waited for to the end. The street may cost 20 times the floor.
-#include <filesystem>
-#include <fstream>
-
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include "app/game.h"
 #include "engine/host/window.h"
 #include "engine/render/gl.h"
-#include "engine/scene/scenes.h"
+#include "quiet_game.h"
 
 namespace halvex {
 namespace {
 
-/// A user folder for one run, in which no ad comes to cover the view.
-struct QuietFolder {
-    QuietFolder() {
-        std::filesystem::create_directories(path);
-        std::ofstream(path / "config.json") << R"({"ads": {"fill": false}})";
-    }
-    ~QuietFolder() { std::filesystem::remove_all(path); }
-
-    std::filesystem::path path = std::filesystem::temp_directory_path() / ("halvex-draw-" + std::to_string(getpid()));
-};
-
 /// The least that a frame can be: a clear and one quad over the whole window.
 void DrawFloor(benchmark::State& state) {
-    const QuietFolder folder;
+    const TemporaryFolder folder;
     const Engine engine({.userFolder = folder.path});
     Window::Get().Open();
     const gl::Program program(R"(out vec2 place;
@@ -43,21 +27,19 @@ void DrawFloor(benchmark::State& state) {
         glFinish();
     };
     draw();
-    for (auto _ : state) draw();
+    for ([[maybe_unused]] auto iteration : state) draw();
 }
 
 /// The view from the start, with its people, traffic, shadows and HUD.
 void DrawStreet(benchmark::State& state) {
-    const QuietFolder folder;
-    Game game({.engine{.userFolder = folder.path}, .firstScene = "GamePlay"});
-    while (Scenes::ActiveName() != "GamePlay") game.engine.RunFrame();
-    for (int frame = 0; frame < 600; ++frame) game.engine.RunFrame();
+    QuietGame game(GameMode::Simple);
+    game.RunFrames(600);
     const auto draw = [&] {
-        game.engine.Draw();
+        game.Draw();
         glFinish();
     };
     draw();
-    for (auto _ : state) draw();
+    for ([[maybe_unused]] auto iteration : state) draw();
 }
 
 BENCHMARK(DrawFloor)->Name("Draw/Floor")->Unit(benchmark::kMillisecond)->UseRealTime();

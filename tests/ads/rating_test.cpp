@@ -27,7 +27,8 @@ protected:
 TEST_F(Rating, StarsLightUpToTheChosenOneAndTheLastChoiceDecides) {
     const NativeAndroidRateDialogListener& dialog = OpenDialog();
     const auto lit = [&dialog] {
-        return std::ranges::count_if(dialog.stars, [&](const Ref<Image>& star) { return star->sprite == dialog.activeStar; });
+        return std::ranges::count_if(dialog.stars,
+                                     [&](const Ref<Image>& star) { return star->sprite == dialog.activeStar; });
     };
     EXPECT_FALSE(dialog.rateButton->interactable);
     ASSERT_TRUE(Tap("2"));

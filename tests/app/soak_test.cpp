@@ -11,12 +11,10 @@
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/vehicles/vehicle.h"
 #include "gameplay/vehicles/vehicle_interaction.h"
-#include "kits/car/car_controller.h"
 #include "kits/character/third_person_controller.h"
 #include "kits/combat/health_controller.h"
-#include "kits/helicopter/helicopter_controller.h"
-#include "kits/motorbike/motorbike_controller.h"
 #include "support/test_game.h"
+#include "support/vehicle_control.h"
 
 namespace halvex {
 namespace {
@@ -30,12 +28,6 @@ int Setting(const char* name, int fallback) {
 bool IsReachable(std::string_view name) {
     return std::ranges::any_of(Ui::ReachableControls(),
                                [name](const auto& each) { return each->Object().name == name; });
-}
-
-bool Obeys(const Vehicle& vehicle) {
-    if (const auto car = vehicle.GetComponent<CarController>()) return car->canControl;
-    if (const auto bike = vehicle.GetComponent<MotorbikeController>()) return bike->activeControl;
-    return vehicle.GetComponent<HelicopterController>()->canControl;
 }
 
 /// Whether the player can move, and has the screen for it or a panel that leads back to that.

@@ -13,7 +13,6 @@
 namespace halvex::Tarnel::PedestrianSystem {
 
 using Indices = std::vector<int>;
-using Lines = std::vector<std::string>;
 
 /// The game's walkers on waypoints of the test's making, in a grid of 50 m cells round the origin. Nobody appears
 /// unasked unless a test raises the density. An error or a warning that the test has not taken fails it.

@@ -9,7 +9,7 @@ namespace halvex {
 namespace {
 
 Config LoadWith(const std::string& text) {
-    const ScratchFolder folder;
+    const TemporaryFolder folder;
     std::ofstream(folder.path / "config.json") << text;
     return LoadConfig(folder.path);
 }
@@ -34,7 +34,8 @@ TEST(Config, TheUsersFileIsMergedKeyByKeyOverTheShippedOne) {
 
 TEST(Config, ThePrivacyAddressIsAShippedPageOrAsGiven) {
     EXPECT_TRUE(Trace::Matches("file:///*/data/privacy.html", LoadWith("{}").privacyPolicyUrl));
-    EXPECT_TRUE(Trace::Matches("file:///*/my%20page.html", LoadWith(R"({"privacyPolicy": "my page.html"})").privacyPolicyUrl));
+    EXPECT_TRUE(
+        Trace::Matches("file:///*/my%20page.html", LoadWith(R"({"privacyPolicy": "my page.html"})").privacyPolicyUrl));
     EXPECT_EQ(LoadWith(R"({"privacyPolicy": "https://example.org/a"})").privacyPolicyUrl, "https://example.org/a");
     EXPECT_EQ(LoadWith(R"({"privacyPolicy": ""})").privacyPolicyUrl, "");
 }

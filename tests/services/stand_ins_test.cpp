@@ -11,7 +11,8 @@ namespace {
 class StandIns : public ServicesTest {
 protected:
     StandIns() {
-        Application::Get().pauseChanged.Subscribe(this, [this](bool paused) { heard.push_back(paused ? "pause" : "resume"); });
+        Application::Get().pauseChanged.Subscribe(
+            this, [this](bool paused) { heard.push_back(paused ? "pause" : "resume"); });
     }
 
     void StartMediation(AdFormat format) {
@@ -92,7 +93,9 @@ TEST_F(StandIns, ABannerShowsOnlyOnceCreatedAndRefreshesOnlyWhileShown) {
 
 TEST_F(StandIns, AlertsWaitTheirTurnAndDoNotPause) {
     const auto show = [this](const char* title) {
-        services.alerts->Show(title, "Text")->completed.Subscribe(this, [this, title](int) { heard.emplace_back(title); });
+        services.alerts->Show(title, "Text")->completed.Subscribe(this, [this, title](int) {
+            heard.emplace_back(title);
+        });
     };
     show("First");
     show("Second");

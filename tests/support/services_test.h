@@ -1,7 +1,6 @@
 #pragma once
 
 #include <fstream>
-#include <sstream>
 
 #include "engine/ui/ui.h"
 #include "services/services.h"
@@ -31,15 +30,9 @@ public:
         return RunUntil([&] { return trace.Count(pattern) > before; }, seconds);
     }
 
-    std::string Journal() const {
-        std::ostringstream text;
-        text << std::ifstream(folder.path / "analytics.jsonl").rdbuf();
-        return text.str();
-    }
+    std::string Journal() const { return TextOf(folder.path / "analytics.jsonl"); }
 
     Services services;
 };
-
-using Lines = std::vector<std::string>;
 
 }  // namespace halvex

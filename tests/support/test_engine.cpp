@@ -1,18 +1,26 @@
 #include "support/test_engine.h"
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 
 namespace halvex {
 
+std::string TextOf(const std::filesystem::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
 TraceRecorder::TraceRecorder() {
     Trace::LineWritten().Subscribe(this, [this](std::string_view line) { lines.emplace_back(line); });
 }
 
-std::vector<std::string> TraceRecorder::Matching(std::string_view pattern) const {
-    std::vector<std::string> matching = lines;
+Lines TraceRecorder::Matching(std::string_view pattern) const {
+    Lines matching = lines;
     std::erase_if(matching, [pattern](const std::string& line) { return !Trace::Matches(pattern, line); });
     return matching;
 }

@@ -15,18 +15,21 @@
 
 namespace halvex {
 
-using ScratchFolder = TemporaryFolder;
+using Lines = std::vector<std::string>;
+
+/// Empty when there is no such file.
+std::string TextOf(const std::filesystem::path& file);
 
 /// Keeps the trace from its creation on. In a pattern `*` stands for anything: "error *", "event Play_btn_clk".
 class TraceRecorder : public Tracked {
 public:
     TraceRecorder();
 
-    std::vector<std::string> Matching(std::string_view pattern) const;
+    Lines Matching(std::string_view pattern) const;
     int Count(std::string_view pattern) const { return static_cast<int>(Matching(pattern).size()); }
     bool Saw(std::string_view pattern) const { return Count(pattern) > 0; }
 
-    std::vector<std::string> lines;
+    Lines lines;
 };
 
 /// Runs an engine on its simulated clock of 60 frames a second. It is also a handy owner for a test's event handlers.
@@ -38,7 +41,7 @@ public:
     /// Runs until the condition holds, and tells whether it did in time.
     bool RunUntil(const std::function<bool()>& condition, float seconds = 30);
 
-    ScratchFolder folder;
+    TemporaryFolder folder;
     TraceRecorder trace;
 
 private:

@@ -56,7 +56,8 @@ Vec3 MiddleOf(const Frame& frame) {
 
 std::vector<Bounds> SolidsOf(const Frame& frame) {
     const Vec3 leg{frame.legWidth, frame.clearance, frame.legWidth};
-    std::vector solids{Bounds::Around(MiddleOf(frame), {frame.size + frame.size.y * 0.08f, kThickness}), Standing(leg, kRight * frame.legSpread)};
+    std::vector solids{Bounds::Around(MiddleOf(frame), {frame.size + frame.size.y * 0.08f, kThickness}),
+                       Standing(leg, kRight * frame.legSpread)};
     if (frame.legSpread > 0) solids.push_back(Standing(leg, kRight * -frame.legSpread));
     return solids;
 }

@@ -46,7 +46,9 @@ void PlaceBench(Scenery& scenery, const Pose& pose) {
         const Color slats = Mix(kWood, kOrange, 0.3f);
         b.Box({0, 0.45f, -0.03f}, {1.8f, 0.06f, 0.46f}, slats);
         for (const float y : {0.64f, 0.84f}) b.Box({0, y, 0.25f}, {1.8f, 0.15f, 0.05f}, slats);
-        b.Mirrored([&] { b.Extrude({{-0.25f, 0}, {0.34f, 0}, {0.31f, 0.9f}, {0.22f, 0.42f}, {-0.22f, 0.42f}}, 0.68f, 0.75f, kIron); });
+        b.Mirrored([&] {
+            b.Extrude({{-0.25f, 0}, {0.34f, 0}, {0.31f, 0.9f}, {0.22f, 0.42f}, {-0.22f, 0.42f}}, 0.68f, 0.75f, kIron);
+        });
     });
 }
 
@@ -117,7 +119,8 @@ void PlaceFountain(Scenery& scenery, const Vec3& position) {
         b.Lathe(kZero, kUp, {{0.35f, 2.1f}, {0.2f, 2.9f}, {0.95f, 3.3f}}, stone, sides);
         b.Gloss(0.6f).Disc(kUp * 0.48f, kUp, 3.75f, water, sides);
         b.Disc(kUp * 2.17f, kUp, 1.7f, water, sides);
-        b.Glow(0.5f).Lathe(kZero, kUp, {{0.08f, 3.3f}, {0.12f, 4.1f}, {0.4f, 4.2f}, {0, 4.55f}}, Mix(kSky, kWhite, 0.6f), 6);
+        b.Glow(0.5f).Lathe(kZero, kUp, {{0.08f, 3.3f}, {0.12f, 4.1f}, {0.4f, 4.2f}, {0, 4.55f}},
+                           Mix(kSky, kWhite, 0.6f), 6);
         if (detail == Detail::Far) return;
         for (int i = 0; i < 6; ++i) {
             const auto spout = b.Push(kZero, Yaw(60 * static_cast<float>(i)));

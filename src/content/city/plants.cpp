@@ -47,7 +47,8 @@ void Palm(MeshBuilder& b, Detail detail, Color color) {
     }
     const int fronds = near ? 10 : 6;
     for (int i = 0; i < fronds; ++i) {
-        const auto frond = b.Push(spine(1), Euler(i % 2 == 0 ? -22.0f : 10.0f, 360.0f * static_cast<float>(i) / static_cast<float>(fronds), 0));
+        const auto frond = b.Push(spine(1), Euler(i % 2 == 0 ? -22.0f : 10.0f,
+                                                  360.0f * static_cast<float>(i) / static_cast<float>(fronds), 0));
         const Color shade = color.Shaded(i % 2 == 0 ? 1.08f : 0.9f);
         const Vec3 bend{0, 0.5f, 1.6f}, tip{0, -0.6f, 3.3f}, edge{0.55f, 0.15f, 1.7f};
         b.Mirrored([&] {
@@ -73,28 +74,33 @@ void ModelTree(MeshBuilder& b, Detail detail, const Vec3& position, Tree kind, f
         case Tree::Palm: return Palm(b, detail, green);
         case Tree::Cypress:
             b.Cone(kZero, kUp * 3.0f, 0.18f, 0, kWood, 4);
-            return b.Lathe(kZero, kUp, {{0, 1.5f}, {0.85f, 2.6f}, {0.7f, 4.8f}, {0, 7.6f}}, Mix(green, kLeaf.Shaded(0.75f), 0.7f), sides);
+            return b.Lathe(kZero, kUp, {{0, 1.5f}, {0.85f, 2.6f}, {0.7f, 4.8f}, {0, 7.6f}},
+                           Mix(green, kLeaf.Shaded(0.75f), 0.7f), sides);
         case Tree::Pine:
             if (detail == Detail::Far) return b.Cone(kUp * 0.5f, kUp * 8.5f, 2.3f, 0, kLeaf.Shaded(0.85f), sides);
             b.Cone(kZero, kUp * 4.0f, 0.28f, 0, kWood, 5);
             for (const float tier : {0.0f, 1.0f, 2.0f}) {
-                b.Cone(kUp * (1.8f + tier * 1.8f), kUp * (5.2f + tier * 1.65f), 2.3f - tier * 0.55f, 0, kLeaf.Shaded(0.78f + tier * 0.07f), sides);
+                b.Cone(kUp * (1.8f + tier * 1.8f), kUp * (5.2f + tier * 1.65f), 2.3f - tier * 0.55f, 0,
+                       kLeaf.Shaded(0.78f + tier * 0.07f), sides);
             }
     }
 }
 
 void PlantTree(Scenery& scenery, const Vec3& position, Tree kind) {
-    scenery.Place({}, Standing({9, 11.5f, 9}, position), [=](MeshBuilder& b, Detail detail) { ModelTree(b, detail, position, kind); });
+    scenery.Place({}, Standing({9, 11.5f, 9}, position),
+                  [=](MeshBuilder& b, Detail detail) { ModelTree(b, detail, position, kind); });
     scenery.Solid({position}, Standing({0.4f, 3, 0.4f}));
 }
 
 void ModelFlowers(MeshBuilder& b, Detail detail, const Vec3& centre, float length, Color bloom) {
-    b.TaperedBox(centre + kUp * 0.2f, {length, 0.4f, 1}, {length - 0.3f, 0.7f}, Mix(kLeaf, bloom, detail == Detail::Far ? 0.5f : 0));
+    b.TaperedBox(centre + kUp * 0.2f, {length, 0.4f, 1}, {length - 0.3f, 0.7f},
+                 Mix(kLeaf, bloom, detail == Detail::Far ? 0.5f : 0));
     if (detail == Detail::Far) return;
     const int bushes = static_cast<int>(length / 0.8f);
     for (int i = 0; i < bushes; ++i) {
         const auto at = static_cast<float>(i);
-        const auto bush = b.Push(centre + Vec3(((at + 0.5f) / static_cast<float>(bushes) - 0.5f) * length, 0.32f, 0), Yaw(at * 77));
+        const auto bush =
+            b.Push(centre + Vec3(((at + 0.5f) / static_cast<float>(bushes) - 0.5f) * length, 0.32f, 0), Yaw(at * 77));
         b.Lathe(kZero, kUp, {{0.52f, 0}, {0.38f, 0.26f}, {0, 0.38f}}, Mix(kLeaf, kGrass, i % 2 == 0 ? 0.2f : 0.5f), 5);
         for (int flower = 0; flower < 6; ++flower) {
             const Vec3 out = Euler(flower % 2 == 0 ? -52.0f : -24.0f, 60 * static_cast<float>(flower), 0) * kForward;

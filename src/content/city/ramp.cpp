@@ -19,7 +19,8 @@ Vec3 Across(const RampRib& rib, float fraction) {
 void ModelFlank(MeshBuilder& b, const Vec3& from, const Vec3& to, Color paint, bool braced) {
     const auto below = [](const Vec3& edge) { return Vec3(edge.x, std::max(edge.y - 0.9f, 0.0f), edge.z); };
     b.Quad(below(to), to, from, below(from), paint);
-    b.Quad(Flat(to), below(to), below(from), Flat(from), kNavy.Shaded(braced ? 1.0f : 1.25f), kNavy.Shaded(braced ? 1.4f : 1.7f));
+    b.Quad(Flat(to), below(to), below(from), Flat(from), kNavy.Shaded(braced ? 1.0f : 1.25f),
+           kNavy.Shaded(braced ? 1.4f : 1.7f));
 }
 
 void ModelSpan(MeshBuilder& b, const RampRib& near, const RampRib& far, int index, Color paint, bool railed) {
@@ -31,7 +32,9 @@ void ModelSpan(MeshBuilder& b, const RampRib& near, const RampRib& far, int inde
     strip(0.06f, 0.94f, paint.Shaded(index % 2 == 0 ? 0.9f : 0.85f));
     strip(0.94f, 1, edging);
     if (index % 3 == 1) {
-        const auto at = [&](float across, float along) { return Lerp(Across(near, across), Across(far, across), along) + kUp * 0.05f; };
+        const auto at = [&](float across, float along) {
+            return Lerp(Across(near, across), Across(far, across), along) + kUp * 0.05f;
+        };
         b.Quad(at(0.3f, 0), at(0.3f, 0.45f), at(0.5f, 1), at(0.5f, 0.55f), kCream);
         b.Quad(at(0.5f, 0.55f), at(0.5f, 1), at(0.7f, 0.45f), at(0.7f, 0), kCream);
     }
@@ -74,7 +77,8 @@ void BuildRamp(Scenery& scenery, const std::vector<RampRib>& ribs, Color paint, 
     }
     scenery.Solid({}, ShapeOf(ribs, railed), layers::kGround);
     scenery.Place({}, bounds, [=](MeshBuilder& b, Detail) {
-        for (std::size_t i = 1; i < ribs.size(); ++i) ModelSpan(b, ribs[i - 1], ribs[i], static_cast<int>(i), paint, railed);
+        for (std::size_t i = 1; i < ribs.size(); ++i)
+            ModelSpan(b, ribs[i - 1], ribs[i], static_cast<int>(i), paint, railed);
         ModelFlank(b, ribs.back().left, ribs.back().right, paint, true);
     });
 }
@@ -82,7 +86,8 @@ void BuildRamp(Scenery& scenery, const std::vector<RampRib>& ribs, Color paint, 
 std::vector<RampRib> StraightRibs(const Pose& start, float width, const std::vector<RampKnot>& knots) {
     std::vector<RampRib> ribs;
     const auto add = [&](float along, float height) {
-        ribs.push_back({Within(start, {-width / 2, height, along}).position, Within(start, {width / 2, height, along}).position});
+        ribs.push_back(
+            {Within(start, {-width / 2, height, along}).position, Within(start, {width / 2, height, along}).position});
     };
     add(knots[0].along, knots[0].height);
     for (std::size_t i = 1; i < knots.size(); ++i) {

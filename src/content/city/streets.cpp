@@ -18,7 +18,8 @@ constexpr Color kKerb = palette::kCream.Shaded(0.9f);
 void PaintApproach(MeshBuilder& b, Detail detail, bool crossing) {
     if (crossing) {
         for (int stripe = -3; stripe <= 3; ++stripe) {
-            b.Tile({static_cast<float>(stripe) * 1.3f, Coat(2), Plan::kCrossingOffset}, {0.7f, Plan::kCrossingWidth}, kRoadPaint);
+            b.Tile({static_cast<float>(stripe) * 1.3f, Coat(2), Plan::kCrossingOffset}, {0.7f, Plan::kCrossingWidth},
+                   kRoadPaint);
         }
     }
     Fill(b, {0.3f - kHalf, Plan::kStopLine - 0.45f, -0.1f, Plan::kStopLine}, kRoadPaint, 2);
@@ -68,7 +69,10 @@ void PaveSide(MeshBuilder& b, Detail detail, float length, Color color) {
     const Vec3 hub{kCornerRadius - end, Coat(1), kCornerRadius};
     const int steps = detail == Detail::Near ? 5 : 2;
     for (int i = 0; i < steps; ++i) {
-        const auto rim = [&](int k) { return hub + Yaw(180 + 90.0f * static_cast<float>(k) / static_cast<float>(steps)) * kForward * kCornerRadius; };
+        const auto rim = [&](int k) {
+            return hub +
+                   Yaw(180 + 90.0f * static_cast<float>(k) / static_cast<float>(steps)) * kForward * kCornerRadius;
+        };
         b.Triangle({-end, Coat(1), 0}, rim(i + 1), rim(i), kRoad);
     }
     if (detail == Detail::Far) return;
@@ -107,10 +111,11 @@ void LayOuterPavement(Scenery& scenery, const StreetPlan& plan) {
             const float from = -Plan::kPitch / 2 - (i == blocks - 1 ? kHalf : 0);
             const float to = Plan::kPitch / 2 + (i == 0 ? kHalf : 0);
             const Plot strip{from, 0, to + (i == 0 ? kWidth : 0), kWidth};
-            LayAt(scenery, Within(SideOf(plan.Bounds(), side), kRight * middle, 180), strip, [=](MeshBuilder& b, Detail detail) {
-                Pave(b, detail, strip, kPavement, kWidth / 2);
-                if (detail == Detail::Near) Kerb(b, from, to);
-            });
+            LayAt(scenery, Within(SideOf(plan.Bounds(), side), kRight * middle, 180), strip,
+                  [=](MeshBuilder& b, Detail detail) {
+                      Pave(b, detail, strip, kPavement, kWidth / 2);
+                      if (detail == Detail::Near) Kerb(b, from, to);
+                  });
         }
     }
 }
@@ -130,7 +135,8 @@ void LayStreets(Scenery& scenery, const StreetPlan& plan) {
             const Vec3 junction = plan.Junction(column, row);
             LayAt(scenery, {junction}, kJunction, [=](MeshBuilder& b, Detail) { Fill(b, kJunction, kRoad); });
             const auto street = [&](float yaw, bool crossings) {
-                LayAt(scenery, {junction, Yaw(yaw)}, kStreet, [=](MeshBuilder& b, Detail detail) { PaintStreet(b, detail, crossings); });
+                LayAt(scenery, {junction, Yaw(yaw)}, kStreet,
+                      [=](MeshBuilder& b, Detail detail) { PaintStreet(b, detail, crossings); });
             };
             if (row < plan.rows) street(0, column > 0 && column < plan.columns);
             if (column < plan.columns) street(90, row > 0 && row < plan.rows);

@@ -23,7 +23,8 @@ void EachCell(const Plot& plot, float size, Visitor visit) {
 
 void Fill(MeshBuilder& b, const Plot& plot, Color color, int coat) {
     const float y = Coat(coat);
-    b.Quad({plot.minX, y, plot.minZ}, {plot.minX, y, plot.maxZ}, {plot.maxX, y, plot.maxZ}, {plot.maxX, y, plot.minZ}, color);
+    b.Quad({plot.minX, y, plot.minZ}, {plot.minX, y, plot.maxZ}, {plot.maxX, y, plot.maxZ}, {plot.maxX, y, plot.minZ},
+           color);
 }
 
 void Pave(MeshBuilder& b, Detail detail, const Plot& plot, Color color, float slab, int coat) {
@@ -37,7 +38,9 @@ void Pave(MeshBuilder& b, Detail detail, const Plot& plot, Color color, float sl
 
 void Mottle(MeshBuilder& b, const Plot& plot, Color color, float patch) {
     EachCell(plot, patch, [&](const Plot& cell, int) {
-        const auto shade = [&](float x, float z) { return color.Shaded(0.88f + 0.24f * PerlinNoise(x * 0.071f, z * 0.071f)); };
+        const auto shade = [&](float x, float z) {
+            return color.Shaded(0.88f + 0.24f * PerlinNoise(x * 0.071f, z * 0.071f));
+        };
         const Vec3 a{cell.minX, 0, cell.minZ}, c{cell.maxX, 0, cell.maxZ};
         b.Triangle(a, {a.x, 0, c.z}, c, shade(a.x, c.z));
         b.Triangle(a, c, {c.x, 0, a.z}, shade(c.x - patch / 2, a.z));

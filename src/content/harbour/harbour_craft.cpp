@@ -1,8 +1,8 @@
 #include "content/harbour/harbour_craft.h"
 
 #include "content/city/sites.h"
-#include "content/harbour/boat_models.h"
 #include "content/layers.h"
+#include "content/models/boat_models.h"
 #include "content/palette.h"
 #include "content/sounds/sounds.h"
 #include "engine/audio/audio_source.h"

@@ -5,8 +5,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_effect.h"
 #include "kits/combat/blast.h"
-#include "kits/launcher/projectile.h"
 #include "kits/launcher/pool.h"
+#include "kits/launcher/projectile.h"
 
 namespace halvex {
 namespace {
@@ -15,7 +15,7 @@ using namespace palette;
 
 struct MissileDesign {
     const char* name;
-    float speed;  ///< Metres a second.
+    float speed;       ///< Metres a second.
     int directDamage;  ///< To what it strikes, before the blast.
     int blastDamage;
     float radius;  ///< Of its blast, in metres.

@@ -19,7 +19,8 @@ template <class Change>
 Track& Shape(Track& track, Change change) {
     const std::size_t count = track.samples.size();
     for (std::size_t i = 0; i < count; ++i) {
-        track.samples[i] = change(track.samples[i], static_cast<float>(i) / kRate, static_cast<float>(count - i) / kRate);
+        track.samples[i] =
+            change(track.samples[i], static_cast<float>(i) / kRate, static_cast<float>(count - i) / kRate);
     }
     return track;
 }
@@ -39,7 +40,9 @@ float SoftSaw(float phase, float step) {
 Track::Track(float seconds) : samples(CountOf(seconds)) {}
 
 Track& Track::Decay(float halfLife, float attack) {
-    Shape(*this, [=](float sample, float time, float) { return sample * std::exp2(-std::max(time - attack, 0.0f) / halfLife); });
+    Shape(*this, [=](float sample, float time, float) {
+        return sample * std::exp2(-std::max(time - attack, 0.0f) / halfLife);
+    });
     return Swell(attack, 0.015f);
 }
 

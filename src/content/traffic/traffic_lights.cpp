@@ -20,7 +20,8 @@ constexpr Vec3 kMast{-StreetPlan::kFurnitureLine, 0, StreetPlan::kStopLine - 0.7
 constexpr Vec3 kPost{-kMast.x, 0, kMast.z};
 constexpr float kMastHeight = 5.6f;
 /// Over the lane, for drivers who are far off, and on the mast, for the one who waits at the line.
-constexpr std::array kHeads{Vec3{-StreetPlan::kLaneOffset, kMastHeight - 0.3f, kMast.z + 0.2f}, kMast + Vec3{0, 3.4f, 0.25f}};
+constexpr std::array kHeads{Vec3{-StreetPlan::kLaneOffset, kMastHeight - 0.3f, kMast.z + 0.2f},
+                            kMast + Vec3{0, 3.4f, 0.25f}};
 constexpr float kLampSpacing = 0.38f;
 constexpr float kWalkLampHeight = 2.3f;
 constexpr std::array kLampColors{Color::Hex(0xff4032), Color::Hex(0xffb62e), Color::Hex(0x3dff8a)};
@@ -44,13 +45,15 @@ void ForEachArm(MeshBuilder& b, const Arms& arms, const std::function<void(int a
 
 /// `lamp` counts from the top; `proud` lifts a lit lens off the dark one.
 void Lens(MeshBuilder& b, const Vec3& head, int lamp, float proud, Color color) {
-    b.Disc(head + Vec3(0, static_cast<float>(1 - lamp) * kLampSpacing, 0.15f + proud), kForward, 0.14f + proud, color, 8);
+    b.Disc(head + Vec3(0, static_cast<float>(1 - lamp) * kLampSpacing, 0.15f + proud), kForward, 0.14f + proud, color,
+           8);
 }
 
 void ModelMasts(MeshBuilder& b, const Arms& arms) {
     ForEachArm(b, arms, [&](int arm) {
         b.Cone(kMast, kMast + kUp * kMastHeight, 0.13f, 0.08f, palette::kCharcoal, 5);
-        b.Beam(kMast + kUp * (kMastHeight - 0.1f), {kHeads[0].x + 0.3f, kMastHeight, kMast.z}, {0.1f, 0.1f}, palette::kCharcoal);
+        b.Beam(kMast + kUp * (kMastHeight - 0.1f), {kHeads[0].x + 0.3f, kMastHeight, kMast.z}, {0.1f, 0.1f},
+               palette::kCharcoal);
         for (const Vec3& head : kHeads) {
             b.Box(head, {0.42f, 1.22f, 0.28f}, palette::kYellow.Shaded(0.9f));
             for (int lamp = 0; lamp < 3; ++lamp) Lens(b, head, lamp, 0, Mix(palette::kInk, kLampColors[lamp], 0.15f));
@@ -112,7 +115,8 @@ void AddTrafficLights(Junction& junction, const Arms& arms) {
     MeshRenderer& lamps = AddMesh(junction.Object().AddChild("Lamps"), LitLamps(arms, {}));
     lamps.castsShadow = false;
     lamps.drawDistance = kDrawDistance;
-    junction.changed.Subscribe(&lamps, [&lamps, arms](Signals signals) { lamps.parts[0].mesh = LitLamps(arms, signals); });
+    junction.changed.Subscribe(&lamps,
+                               [&lamps, arms](Signals signals) { lamps.parts[0].mesh = LitLamps(arms, signals); });
 }
 
 }  // namespace halvex

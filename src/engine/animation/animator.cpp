@@ -59,10 +59,6 @@ AnimatorKey Animator::CurrentState(int layer) const {
     return graph->layers.at(layer).states[layers[layer].front().state].name;
 }
 
-Quat Animator::RootRotation() const {
-    return Object().Rotation() * Yaw(rootTurn);
-}
-
 void Animator::OnEnable() {
     Animation::Get().Add(*this);
 }

@@ -42,7 +42,6 @@ public:
     Vec3 RootVelocity() const { return Object().Forward() * rootSpeed; }
     /// Where the root motion takes the object from where it is now.
     Vec3 RootPosition() const { return Object().Position() + RootVelocity() * Time::Delta(); }
-    Quat RootRotation() const;
 
     // Limb goals in world space, set from `OnInverseKinematics`. They hold until set again, and move with the object.
 

@@ -12,9 +12,8 @@ class NavMeshAgent : public Component {
 public:
     float radius = 0.5f;         ///< Metres.
     float speed = 3.5f;          ///< Metres a second.
-    float angularSpeed = 360;    ///< Degrees a second.
+    float angularSpeed = 360;    ///< Degrees a second at which it turns its object the way that it is going.
     bool updatePosition = true;  ///< Moves its object to the next position.
-    bool updateRotation = true;  ///< Turns its object the way that it is going, while it has a destination.
     bool isStopped = false;
 
     /// Cheap enough to call every frame. A place off the mesh stands for the nearest one on it.

@@ -49,7 +49,7 @@ void Navigation::Follow(NavMeshAgent& agent, NavWorld& world) {
     SceneObject& object = agent.Object();
     agent.nextPosition = world.Position(agent.slot);
     if (agent.updatePosition) object.SetPosition(agent.nextPosition);
-    if (!agent.updateRotation || !agent.destination || agent.isStopped) return;
+    if (!agent.destination || agent.isStopped) return;
 
     // A body that is moved by its animation trails the agent, so it aims ahead of the agent and not along it.
     constexpr float kArrived = 1.5f;

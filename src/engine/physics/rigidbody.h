@@ -46,7 +46,6 @@ public:
     Locks locks = Locks::None;
     bool useGravity = true;
     bool continuous = false;  ///< Sweeps ahead, so that it cannot pass through thin things at speed.
-    bool interpolate = true;  ///< Is drawn, and seen by late updates, between its last two steps.
 
     /// A kinematic body goes only where it is put, and pushes the others out of its way. Switching stops the body.
     bool IsKinematic() const { return kinematic; }

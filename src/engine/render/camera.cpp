@@ -14,11 +14,6 @@ Vec2 Camera::HalfExtent() const {
     return {height * Stage::Get().aspect, height};
 }
 
-ViewRay Camera::ViewportPointToRay(const Vec2& point) const {
-    const Vec3 ahead{(point * 2.0f - 1.0f) * HalfExtent(), 1};
-    return {Object().Position(), Object().Rotation() * Normalized(ahead)};
-}
-
 Frustum Camera::GetFrustum() const {
     const Pose& pose = Object().WorldPose();
     const auto plane = [&](const Vec3& localNormal, float offset) {

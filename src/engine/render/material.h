@@ -27,7 +27,6 @@ struct Material {
     void SetKeyword(std::string_view keyword, bool enabled) {
         if (keyword == "_EMISSION") emitting = enabled;
     }
-    bool IsKeywordEnabled(std::string_view keyword) const { return keyword == "_EMISSION" && emitting; }
     void SetTextureOffset(std::string_view texture, const Vec2& offset) {
         if (texture == "_MainTex") textureOffset = offset;
     }

@@ -7,10 +7,10 @@
 
 namespace halvex {
 
-/// A ring of a loft: an ellipse or a rectangle across the loft's axis.
+/// A ring of a loft: an ellipse or a rectangle across z.
 struct Section {
     Vec3 centre = kZero;
-    Vec2 size{1, 1};  ///< Full width along x, and full extent along the other axis of the ring.
+    Vec2 size{1, 1};  ///< Full width and height.
 };
 
 /// Models a mesh from shapes. A shape takes the current frame and finish, which a scope puts back when it ends:
@@ -71,6 +71,8 @@ public:
     /// Capitals, digits and some punctuation, centred on `centre` and read looking along +z.
     void Text(std::string_view text, const Vec3& centre, float height, Color color);
     static float TextWidth(std::string_view text, float height);
+    /// Along the face's normal, and twice as long as the face is large.
+    static Vec3 AreaOf(std::span<const Vec3> corners);
 
     // Solids
 
@@ -95,8 +97,7 @@ public:
     void Extrude(const std::vector<Vec2>& profile, float fromX, float toX, Color color);
     /// A closed skin over rings of equally many points, in either order. A ring's ends are capped if it is convex.
     void Loft(const std::vector<std::vector<Vec3>>& rings, Color color, bool capped = true);
-    /// A loft along y (limbs, torsos) or z (hulls, fuselages). `squareness` goes from 0, ellipses, to 1, rectangles.
-    void LoftY(const std::vector<Section>& sections, Color color, int sides = 8, float squareness = 0);
+    /// A loft along z: hulls, fuselages. `squareness` goes from 0, ellipses, to 1, rectangles.
     void LoftZ(const std::vector<Section>& sections, Color color, int sides = 8, float squareness = 0);
 
     /// Leaves the builder empty.
@@ -113,8 +114,6 @@ private:
         bool smooth = false;
     };
 
-    /// Along the face's normal, and twice as long as the face is large.
-    static Vec3 AreaOf(std::span<const Vec3> corners);
     /// The corners of a disc that faces along `axis`.
     static std::vector<Vec3> Ring(const Vec3& centre, const Vec3& axis, float radius, int sides);
 

@@ -45,7 +45,7 @@ std::vector<std::array<std::uint32_t, 3>> Triangulate(const std::vector<Vec2>& o
     return triangles;
 }
 
-Rings RingsOf(const std::vector<Section>& sections, const Vec3& across, int sides, float squareness) {
+Rings RingsOf(const std::vector<Section>& sections, int sides, float squareness) {
     std::vector<Vec2> shape;
     Vec2 reach{0, 0};
     for (int i = 0; i < sides; ++i) {
@@ -59,7 +59,7 @@ Rings RingsOf(const std::vector<Section>& sections, const Vec3& across, int side
         std::vector<Vec3>& ring = rings.emplace_back();
         for (const Vec2& point : shape) {
             const Vec2 offset = point / reach * section.size / 2.0f;
-            ring.push_back(section.centre + kRight * offset.x + across * offset.y);
+            ring.push_back(section.centre + Vec3(offset, 0));
         }
     }
     return rings;
@@ -193,12 +193,8 @@ void MeshBuilder::Loft(const Rings& rings, Color color, bool capped) {
     Face(ordered.back(), color);
 }
 
-void MeshBuilder::LoftY(const std::vector<Section>& sections, Color color, int sides, float squareness) {
-    Loft(RingsOf(sections, kForward, sides, squareness), color);
-}
-
 void MeshBuilder::LoftZ(const std::vector<Section>& sections, Color color, int sides, float squareness) {
-    Loft(RingsOf(sections, kUp, sides, squareness), color);
+    Loft(RingsOf(sections, sides, squareness), color);
 }
 
 }  // namespace halvex

@@ -15,7 +15,8 @@ Vec3 DrawDirection(RandomStream& random, const Emitter& emitter) {
     const float ahead = random.Range(std::cos(emitter.spread * kDegToRad), 1.0f);
     const float around = random.Range(0.0f, 2 * kPi);
     const float aside = std::sqrt(Clamp01(1 - ahead * ahead));
-    return FromToRotation(kForward, emitter.direction) * Vec3(std::cos(around) * aside, std::sin(around) * aside, ahead);
+    return FromToRotation(kForward, emitter.direction) *
+           Vec3(std::cos(around) * aside, std::sin(around) * aside, ahead);
 }
 
 /// Moves a particle on by `seconds` in one step: gravity and drag have a closed form.

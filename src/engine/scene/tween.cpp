@@ -6,13 +6,8 @@
 namespace halvex {
 namespace {
 
-float Eased(Ease ease, float fraction) {
-    switch (ease) {
-        case Ease::Out: return fraction * (2 - fraction);
-        case Ease::InOut: return SmoothStep(fraction);
-        case Ease::Linear: break;
-    }
-    return fraction;
+float EasedOut(float fraction) {
+    return fraction * (2 - fraction);
 }
 
 Vec3 Between(const Vec3& from, const Vec3& to, float fraction) {
@@ -54,7 +49,7 @@ void Tweener::Run() {
             tween.apply(1);
             tween.options.onComplete();
         } else {
-            tween.apply(Eased(tween.options.ease, static_cast<float>(Time::Now() - tween.start) / tween.seconds));
+            tween.apply(EasedOut(static_cast<float>(Time::Now() - tween.start) / tween.seconds));
         }
     }
     std::erase_if(tweens, [](const Running& tween) { return tween.ended || !tween.apply; });

@@ -7,15 +7,13 @@
 
 namespace halvex {
 
-enum class Ease { Linear, Out, InOut };
-
 struct TweenOptions {
     float delay = 0;  ///< Seconds before it begins; the value to start from is read then.
-    Ease ease = Ease::Out;
     Callback<> onComplete;
 };
 
-/// Tweens run in game time, go on with an inactive target and end silently with a destroyed one.
+/// Tweens run in game time, start fast and end slowly. They go on with an inactive target and end silently with a
+/// destroyed one.
 namespace Tween {
 
 /// Hands `apply` a value that goes from `from` to `to`; it ends with the callback's owner.

@@ -10,8 +10,8 @@
 /// Short ways to lay out a screen. Each adds one child object to `parent`.
 ///
 ///     SceneObject& screen = ui::CreateCanvas("Notice", 100);
-///     SceneObject& card = ui::AddBox(screen, "Card", ui::At(ui::kCentre, {0, 0}, {400, 200}), {.cornerRadius = 16}).Object();
-///     ui::AddText(card, "Title", ui::Row(20, 40), "Saved", {.size = 30, .color = kBlack});
+///     SceneObject& card = ui::AddBox(screen, "Card", ui::At(ui::kCentre, {0, 0}, {400, 200}), {.cornerRadius =
+///     16}).Object(); ui::AddText(card, "Title", ui::Row(20, 40), "Saved", {.size = 30, .color = kBlack});
 ///     ui::AddTextButton(card, "Ok", ui::At(ui::kBottom, {0, -20}, {160, 56}), "OK", {.color = kBlack}).Hides(screen);
 namespace halvex::ui {
 

@@ -15,7 +15,8 @@ Sequence LoadBehindBar(std::string scene, Ref<SceneObject> loadingPanel, Ref<Ima
     SaveData::isFromMenu = true;
     loadingFillBar->fillAmount = 0;
     loadingPanel->SetActive(true);
-    Tween::Value(0, 1, kLoadingSeconds, {loadingFillBar, [loadingFillBar](float fill) { loadingFillBar->fillAmount = fill; }});
+    Tween::Value(0, 1, kLoadingSeconds,
+                 {loadingFillBar, [loadingFillBar](float fill) { loadingFillBar->fillAmount = fill; }});
     co_await Wait(kLoadingSeconds);
     Scenes::Load(scene);
 }

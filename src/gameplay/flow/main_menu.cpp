@@ -67,7 +67,8 @@ void MainMenu::OfferUnlock(const LockableMode& mode) {
     });
     AdPanel->SetActive(true);
     yesBtn->listeners.Clear();
-    yesBtn->listeners.Subscribe(this, [unlockAndStart, placement = mode.rewarded] { AdsManager::ShowRewardedAd(unlockAndStart, placement); });
+    yesBtn->listeners.Subscribe(
+        this, [unlockAndStart, placement = mode.rewarded] { AdsManager::ShowRewardedAd(unlockAndStart, placement); });
 }
 
 void MainMenu::Setting() {

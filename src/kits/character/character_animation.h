@@ -29,7 +29,6 @@ inline constexpr AnimatorKey kMoveState = "Move";
 inline constexpr AnimatorKey kDashState = "Dash";
 
 /// The speeds, in metres a second, at which each gait looks its best. Feet keep their grip at any other too.
-inline constexpr float kWalkSpeed = 1.5f;
 inline constexpr float kRunSpeed = 4.5f;
 inline constexpr float kSprintSpeed = 7.5f;
 inline constexpr float kChaseSpeed = 3;

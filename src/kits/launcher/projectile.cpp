@@ -43,7 +43,6 @@ void Projectile::Strike(const RayHit& hit) {
     const bool onFigure = figureEffect && layers.figures.Contains(hit.collider->Object().layer);
     Spawn(onFigure ? figureEffect : impactEffect, {hit.point + hit.normal * 0.05f, LookRotation(hit.normal)});
 
-
     const bool pierced = damage > 0 && Pierce(hit);
     const Ref<Blast> blast = GetComponent<Blast>();
     const bool blasted = blast && blast->Detonate(hit.point, sender);

@@ -10,7 +10,7 @@ namespace halvex {
 /// With a `Blast` on its object it explodes after the hit. Its object carries a `PoolMember`.
 class Projectile : public Component {
 public:
-    int damage = 20;  ///< To what it strikes; with none, only its blast is felt.
+    int damage = 20;     ///< To what it strikes; with none, only its blast is felt.
     float speed = 250;   ///< Metres a second.
     float range = 250;   ///< Metres.
     float impulse = 30;  ///< Newton seconds on a loose body that it hits.

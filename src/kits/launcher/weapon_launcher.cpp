@@ -1,8 +1,8 @@
 #include "kits/launcher/weapon_launcher.h"
 
 #include "engine/physics/rigidbody.h"
-#include "kits/launcher/projectile.h"
 #include "kits/launcher/pool.h"
+#include "kits/launcher/projectile.h"
 
 namespace halvex {
 

@@ -9,8 +9,6 @@
 namespace halvex {
 namespace {
 
-using Lines = std::vector<std::string>;
-
 class Teller : public StateHook {
 public:
     explicit Teller(std::string name) : name(std::move(name)) {}

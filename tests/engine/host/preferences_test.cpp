@@ -14,15 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string TextOf(const fs::path& path) {
-    std::ostringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
-}
-
 class PreferencesFile : public testing::Test {
 protected:
-    ScratchFolder folder;
+    TemporaryFolder folder;
     TraceRecorder trace;
     const EngineOptions options{.userFolder = folder.path};
     const fs::path file = folder.path / "preferences.json";

@@ -16,7 +16,7 @@ namespace {
 /// The engine as a player starts it, on SDL's driver without a screen, and fed with the host's own events.
 class WindowTest : public testing::Test {
 protected:
-    static EngineOptions WithoutScreen(const ScratchFolder& folder) {
+    static EngineOptions WithoutScreen(const TemporaryFolder& folder) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("ALSOFT_DRIVERS", "null", 1);
         return {.userFolder = folder.path, .interactive = true, .width = 640, .height = 360};
@@ -33,7 +33,7 @@ protected:
         Happen({.button = {.type = change, .button = button, .x = 620, .y = 340}});
     }
 
-    ScratchFolder folder;
+    TemporaryFolder folder;
     Engine engine{WithoutScreen(folder)};
 };
 

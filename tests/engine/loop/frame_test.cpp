@@ -13,8 +13,6 @@
 namespace halvex {
 namespace {
 
-using Lines = std::vector<std::string>;
-
 /// Writes each of its callbacks to the trace.
 struct Witness : Component {
     void OnStart() override { Trace::Write("start"); }
@@ -52,7 +50,7 @@ Button& AddWholeScreenButton() {
 }
 
 TEST(Frame, EverythingComesInItsOrder) {
-    const ScratchFolder folder;
+    const TemporaryFolder folder;
     Engine engine({.userFolder = folder.path, .simulatedFrameRate = 25});
     const auto say = [](const char* line) { return [line] { Trace::Write(line); }; };
 
@@ -76,7 +74,7 @@ TEST(Frame, EverythingComesInItsOrder) {
 }
 
 TEST(Frame, ASlowOneCountsATenthOfASecond) {
-    const ScratchFolder folder;
+    const TemporaryFolder folder;
     Engine engine({.userFolder = folder.path, .simulatedFrameRate = 1});
     const TraceRecorder trace;
     SceneObject::Create("Witness").AddComponent<Witness>();

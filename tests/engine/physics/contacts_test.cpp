@@ -8,8 +8,6 @@
 namespace halvex {
 namespace {
 
-using Lines = std::vector<std::string>;
-
 struct Listener : Component {
     void OnTriggerEnter(Collider& other) override {
         heard.push_back("enter " + other.Object().name);

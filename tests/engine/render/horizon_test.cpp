@@ -18,7 +18,8 @@ bool Blocks(const Bounds& box, const Vec3& from, const Vec3& to) {
 bool Holds(const Horizon::Gap& gap, const Vec3& ray) {
     const float slope = ray.y / Length(Flat(ray));
     const float aside = std::abs(DeltaAngle((gap.leftYaw + gap.rightYaw) / 2, YawOf(ray)));
-    return aside < (gap.rightYaw - gap.leftYaw) / 2 + 0.01f && slope > gap.lowSlope - 1e-4f && slope < gap.highSlope + 1e-4f;
+    return aside < (gap.rightYaw - gap.leftYaw) / 2 + 0.01f && slope > gap.lowSlope - 1e-4f &&
+           slope < gap.highSlope + 1e-4f;
 }
 
 TEST(Horizon, HidesMuchButNothingThatALineOfSightReaches) {
@@ -47,7 +48,8 @@ TEST(Horizon, HidesMuchButNothingThatALineOfSightReaches) {
                 if (std::abs(seen.x) > seen.z * kHalfExtent.x || std::abs(seen.y) > seen.z * kHalfExtent.y) continue;
                 if (gap && Holds(*gap, point - camera.position)) continue;
                 ++hiddenInView;
-                ASSERT_TRUE(std::ranges::any_of(buildings, [&](const Bounds& b) { return Blocks(b, camera.position, point); }))
+                ASSERT_TRUE(
+                    std::ranges::any_of(buildings, [&](const Bounds& b) { return Blocks(b, camera.position, point); }))
                     << "town " << town << ", thing " << i;
             }
         }

@@ -57,11 +57,6 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardsAlsoWhenMirroredOrSmooth) {
              b.Extrude({{0, 2}, {1, 1}, {2, 2}, {2, 0}, {1, 0}, {0, 0}}, 2, 0, kWhite);
          },
          6},
-        {"loft along y",
-         [](B& b) {
-             b.LoftY({{kZero, {1, 2}}, {kUp, {1, 2}}}, kWhite, 4, 1);
-         },
-         2},
         {"loft along z",
          [](B& b) {
              b.LoftZ({{kZero, {1, 2}}, {kForward, {1, 2}}}, kWhite, 4, 1);

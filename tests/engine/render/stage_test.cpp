@@ -77,7 +77,6 @@ TEST_F(Seeing, TheMainCameraIsTheOneEnabledLast) {
     Camera& first = AddCamera(0);
     Camera& second = AddCamera(90);
     EXPECT_EQ(Camera::Main().Get(), &second);
-    EXPECT_LT(second.ViewportPointToRay({0.9f, 0.5f}).direction.z, 0) << "facing east, the right is south";
     second.Object().SetActive(false);
     EXPECT_EQ(Camera::Main().Get(), &first);
 }

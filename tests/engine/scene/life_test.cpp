@@ -6,8 +6,6 @@
 namespace halvex {
 namespace {
 
-using Lines = std::vector<std::string>;
-
 /// Writes its callbacks to the trace.
 class Witness : public Component {
 public:

@@ -115,12 +115,12 @@ TEST_F(Timing, ATweenGoesOnWithAnInactiveTargetAndEndsSilentlyWithADestroyedOne)
     SceneObject& hidden = SceneObject::Create("hidden");
     SceneObject& doomed = SceneObject::Create("doomed");
     for (SceneObject* target : {&hidden, &doomed}) {
-        Tween::Rotate(*target, Yaw(350), 1, {.delay = 1, .ease = Ease::Linear, .onComplete = {&actor, &Actor::Note}});
+        Tween::Rotate(*target, Yaw(350), 1, {.delay = 1, .onComplete = {&actor, &Actor::Note}});
     }
     hidden.SetActive(false);
     doomed.DestroyAfter(1.2f);
     game.Run(1.5f);
-    EXPECT_NEAR(hidden.EulerAngles().y, 355, 0.01f);
+    EXPECT_NEAR(hidden.EulerAngles().y, 352.5f, 0.01f) << "three quarters of the short way in half the time";
     game.Run(1);
     EXPECT_EQ(actor.did, "n");
     EXPECT_TRUE(game.trace.lines.empty());

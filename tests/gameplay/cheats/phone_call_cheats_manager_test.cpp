@@ -8,7 +8,6 @@ namespace halvex {
 namespace {
 
 using Manager = PhoneCallCheatsManager;
-using Lines = std::vector<std::string>;
 
 class SixScreenPhone : public testing::Test {
 protected:

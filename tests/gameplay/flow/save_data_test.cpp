@@ -47,7 +47,9 @@ TEST(SaveData, OnlyAWholePositionIsRestoredAndDeletingProgressKeepsUnlocks) {
 
 TEST(SaveData, TheLatestCashLabelFollowsTheCashForAsLongAsItExists) {
     TestEngine test;
-    const auto addLabel = [] { return SceneObject::Create("Label").AddComponent<Text>().Object().AddComponent<Cash>().cashText; };
+    const auto addLabel = [] {
+        return SceneObject::Create("Label").AddComponent<Text>().Object().AddComponent<Cash>().cashText;
+    };
     SaveData::SetCash(5);
     const Ref<Text> first = addLabel();
     const Ref<Text> second = addLabel();

@@ -14,7 +14,7 @@ namespace {
 TEST_F(InTheCity, BrakeLightsShowOnlyWhileTheDriverBrakes) {
     const BrakeLight& lights = *Board("Car").GetComponent<BrakeLight>();
     const auto lit = [&] {
-        const bool glowing = lights.renderer->MaterialAt(lights.materialIndex).IsKeywordEnabled("_EMISSION");
+        const bool glowing = lights.renderer->MaterialAt(lights.materialIndex).emitting;
         EXPECT_EQ(lights.flares.front()->IsActive(), glowing);
         return glowing;
     };

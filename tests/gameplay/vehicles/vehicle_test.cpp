@@ -11,6 +11,7 @@
 #include "kits/character/character_animation.h"
 #include "kits/helicopter/helicopter_controller.h"
 #include "kits/motorbike/motorbike_controller.h"
+#include "support/vehicle_control.h"
 
 namespace halvex {
 namespace {
@@ -22,9 +23,8 @@ struct Kind {
 };
 
 bool IsUnderControl(const Vehicle& vehicle) {
-    if (const auto car = vehicle.GetComponent<CarController>()) return car->canControl && car->IsEngineRunning();
-    if (const auto bike = vehicle.GetComponent<MotorbikeController>()) return bike->activeControl;
-    return vehicle.GetComponent<HelicopterController>()->canControl;
+    const auto car = vehicle.GetComponent<CarController>();
+    return Obeys(vehicle) && (!car || car->IsEngineRunning());
 }
 
 class EachKind : public InTheCity, public testing::WithParamInterface<Kind> {
@@ -57,7 +57,8 @@ TEST_P(EachKind, TakesThePlayerInAndLetsThemOutOnTime) {
     EXPECT_EQ(vehicle.GetComponent<Rigidbody>()->drag, 0);
 
     game.Play("wait 1\nkey W 1");
-    EXPECT_GT(vehicle.Object().ToLocal(Player().Position()).z - vehicle.doorPoint->LocalPosition().z, 3) << "walks on past it";
+    EXPECT_GT(vehicle.Object().ToLocal(Player().Position()).z - vehicle.doorPoint->LocalPosition().z, 3)
+        << "walks on past it";
     EXPECT_FALSE(game.trace.Saw("error *"));
 }
 

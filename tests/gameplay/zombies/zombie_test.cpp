@@ -14,28 +14,20 @@
 #include "gameplay/zombies/zombie_manager.h"
 #include "gameplay/zombies/zombie_pool.h"
 #include "kits/combat/health_controller.h"
-#include "support/test_engine.h"
+#include "support/arena.h"
 
 namespace halvex {
 namespace {
 
 constexpr Vec3 kHouse{0, 0, 20};  ///< 12 m wide and 6 m deep.
 
-SceneObject& AddBlock(const char* name, int layer, const Vec3& position, const Vec3& size) {
-    SceneObject& block = SceneObject::Create(name);
-    block.layer = layer;
-    block.SetPosition(position);
-    block.AddComponent<Collider>(BoxShape{size}, kUp * (size.y / 2));
-    return block;
-}
-
 /// A yard of 100 by 100 m with a house, and a player who stands still.
 struct Zombies : testing::Test {
     Zombies() {
         layers::Install();
         game.LoadScene([this] {
-            AddBlock("Ground", layers::kGround, -kUp, {100, 1, 100});
-            AddBlock("House", layers::kBuilding, kHouse, {12, 5, 6});
+            Arena::AddBlock("Ground", -kUp, {100, 1, 100}, layers::kGround);
+            Arena::AddBlock("House", kHouse, {12, 5, 6}, layers::kBuilding);
             SceneObject::Create("Mesh").AddComponent<NavMesh>().high.y = 1;
             player = SceneObject::Create("Player");
             player->tag = "Player";
@@ -162,8 +154,8 @@ TEST_F(Zombies, OneThatWasHiddenInMidAttackComesBackHarmless) {
 
 TEST_F(Zombies, OnlyAVehiclesBodyRunsOneOverAndThatIsNotCounted) {
     const Zombie& zombie = Place({30, 0, 0});
-    SceneObject& bodiless = AddBlock("Wreck", layers::kVehicle, {30, 0, 0.9f}, kOne);
-    SceneObject& car = AddBlock("Car", layers::kVehicle, {33, 0, 0}, {2, 1.4f, 2});
+    SceneObject& bodiless = Arena::AddBlock("Wreck", {30, 0, 0.9f}, kOne, layers::kVehicle);
+    SceneObject& car = Arena::AddBlock("Car", {33, 0, 0}, {2, 1.4f, 2}, layers::kVehicle);
     car.AddComponent<Rigidbody>().SetKinematic(true);
     SceneObject& door = car.AddChild("EnterVolume");
     door.layer = layers::kEnterVolume;

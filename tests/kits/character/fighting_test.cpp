@@ -58,8 +58,8 @@ TEST(Shooting, AScopedShotGoesExactlyWhereTheCrosshairIs) {
     Input::SendLook({30, -25});
     arena.Run(1);
     EXPECT_TRUE(arena.Player<ShooterManager>().IsScoped());
-    const ViewRay view = Camera::Main()->ViewportPointToRay();
-    Arena::AddTarget("Can", view.origin + view.direction * 120.0f - kUp * 0.1f, kOne * 0.2f);
+    const SceneObject& view = Camera::Main()->Object();
+    Arena::AddTarget("Can", view.Position() + view.Forward() * 120.0f - kUp * 0.1f, kOne * 0.2f);
     arena.Press(Key::F);
     arena.Run(0.5f);
     EXPECT_TRUE(arena.trace.Saw("Can ApplyDamage 150"));
@@ -97,7 +97,8 @@ TEST(Shooting, ARocketThrowsLooseThingsAndSingesWhoeverFiredItTooClose) {
     arena.Equip(Arena::kRocketLauncher);
     arena.Press(Key::F);
     arena.Run(0.6f);
-    const std::vector<std::string> directHitThenBlast{"Target ApplyDamage 100", "Target OnHit 100", "Target ApplyDamage 220", "Target OnHit 220"};
+    const std::vector<std::string> directHitThenBlast{"Target ApplyDamage 100", "Target OnHit 100",
+                                                      "Target ApplyDamage 220", "Target OnHit 220"};
     EXPECT_EQ(arena.trace.Matching("Target *"), directHitThenBlast);
     EXPECT_GT(barrel->Position().x, 3);
     EXPECT_NEAR(arena.Player<HealthController>().Health(), 60, 10);

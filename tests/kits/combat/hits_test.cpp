@@ -6,8 +6,6 @@
 namespace halvex {
 namespace {
 
-using Lines = std::vector<std::string>;
-
 /// Has health as well as both interfaces.
 SceneObject& AddVictim(const std::string& name, const Vec3& foot) {
     SceneObject& victim = Arena::AddTarget(name, foot, kOne);

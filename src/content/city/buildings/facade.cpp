@@ -12,12 +12,30 @@ struct Shop {
 };
 
 constexpr Shop kShops[]{
-    {"BAKERY", kWood},        {"CAFE LUNA", kTeal},  {"PIZZA", kRed},           {"BOOKS", kNavy, kYellow},
-    {"FLOWERS", kLeaf},       {"BARBER", kBlue},     {"GELATO", kPink, kPlum},  {"MARKET", kOrange},
-    {"RECORDS", kInk, kCoral}, {"DINER", kCoral},    {"SURF SHOP", kTeal, kYellow}, {"NOODLES", kRed, kYellow},
-    {"TOYS", kYellow, kRed},  {"PHARMACY", kLeaf},   {"SHOES", kPlum},          {"HOTEL", kNavy},
-    {"FISH BAR", kBlue},      {"ARCADE", kPlum, kMint}, {"TACOS", kOrange, kInk}, {"LAUNDRY", kSky, kNavy},
-    {"TAILOR", kCharcoal, kSand}, {"DELI", kOlive},  {"CINEMA", kInk, kYellow}, {"JUICE", kGrass},
+    {"BAKERY", kWood},
+    {"CAFE LUNA", kTeal},
+    {"PIZZA", kRed},
+    {"BOOKS", kNavy, kYellow},
+    {"FLOWERS", kLeaf},
+    {"BARBER", kBlue},
+    {"GELATO", kPink, kPlum},
+    {"MARKET", kOrange},
+    {"RECORDS", kInk, kCoral},
+    {"DINER", kCoral},
+    {"SURF SHOP", kTeal, kYellow},
+    {"NOODLES", kRed, kYellow},
+    {"TOYS", kYellow, kRed},
+    {"PHARMACY", kLeaf},
+    {"SHOES", kPlum},
+    {"HOTEL", kNavy},
+    {"FISH BAR", kBlue},
+    {"ARCADE", kPlum, kMint},
+    {"TACOS", kOrange, kInk},
+    {"LAUNDRY", kSky, kNavy},
+    {"TAILOR", kCharcoal, kSand},
+    {"DELI", kOlive},
+    {"CINEMA", kInk, kYellow},
+    {"JUICE", kGrass},
 };
 
 /// A slab that juts from a wall: its front, top and underside, which is all that shows.
@@ -32,9 +50,11 @@ void Balcony(MeshBuilder& b, const Vec3& foot, float width, Color color) {
     b.Box(foot + Vec3(0, 0, -0.45f), {width, 0.16f, 0.9f}, color);
     b.Panel(foot + Vec3(0, 0.95f, -0.88f), {width, 0.08f}, kCharcoal);
     for (int bar = 0; bar <= 6; ++bar) {
-        b.Panel(foot + Vec3((static_cast<float>(bar) / 6 - 0.5f) * (width - 0.06f), 0.5f, -0.88f), {0.06f, 0.9f}, kCharcoal);
+        b.Panel(foot + Vec3((static_cast<float>(bar) / 6 - 0.5f) * (width - 0.06f), 0.5f, -0.88f), {0.06f, 0.9f},
+                kCharcoal);
     }
-    for (const float side : {-0.5f, 0.5f}) b.Box(foot + Vec3(side * width, 0.95f, -0.45f), {0.05f, 0.08f, 0.9f}, kCharcoal);
+    for (const float side : {-0.5f, 0.5f})
+        b.Box(foot + Vec3(side * width, 0.95f, -0.45f), {0.05f, 0.08f, 0.9f}, kCharcoal);
 }
 
 void WindowTrim(MeshBuilder& b, const Vec3& centre, const Windows& style, bool flowers) {
@@ -79,7 +99,8 @@ void Pane(MeshBuilder& b, const Vec3& centre, const Vec2& size, RandomStream& ra
     b.Quad(centre - x - y, centre - x + y, centre + x + y, centre + x - y, glass.Shaded(1.15f), glass.Shaded(0.8f));
 }
 
-void WindowRows(MeshBuilder& b, Detail detail, float width, float bottom, int floors, const Windows& style, RandomStream random) {
+void WindowRows(MeshBuilder& b, Detail detail, float width, float bottom, int floors, const Windows& style,
+                RandomStream random) {
     const int columns = std::max(1, static_cast<int>((width - 0.8f) / style.pitch));
     const float step = (width - 0.8f) / static_cast<float>(columns);
     for (int column = 0; column < columns; ++column) {
@@ -90,7 +111,8 @@ void WindowRows(MeshBuilder& b, Detail detail, float width, float bottom, int fl
             const Vec3 centre = foot + kUp * 1.7f;
             const bool flowers = random.Chance(style.flowerBoxes);
             if (detail == Detail::Near) {
-                if (style.shutters) b.Panel(centre - kForward * 0.02f, {style.size.x * 2 + 0.1f, style.size.y}, *style.shutters);
+                if (style.shutters)
+                    b.Panel(centre - kForward * 0.02f, {style.size.x * 2 + 0.1f, style.size.y}, *style.shutters);
                 b.Panel(centre - kForward * 0.04f, style.size + 0.26f, style.frame);
                 WindowTrim(b, centre, style, flowers && !balcony);
                 if (balcony) Balcony(b, foot + kUp * 0.45f, style.size.x + 0.9f, style.frame);
@@ -136,8 +158,10 @@ void ShopFront(MeshBuilder& b, Detail detail, float width, RandomStream random) 
     if (awning) Awning(b, detail, {0, 3.2f, -0.1f}, span, shop.paint);
     if (detail == Detail::Far) {
         b.Panel({0, 3.7f, -0.16f}, {span, 0.95f}, shop.paint);
-        b.Panel({0, 3.7f, -0.24f}, {MeshBuilder::TextWidth(shop.sign, 0.6f), 0.45f}, Mix(shop.paint, shop.lettering, 0.6f));
-        for (const float bay : {-1.0f, 0.0f, 1.0f}) Pane(b, {bay * span * 0.32f, 1.75f, -0.18f}, {span * 0.28f, 2.3f}, random);
+        b.Panel({0, 3.7f, -0.24f}, {MeshBuilder::TextWidth(shop.sign, 0.6f), 0.45f},
+                Mix(shop.paint, shop.lettering, 0.6f));
+        for (const float bay : {-1.0f, 0.0f, 1.0f})
+            Pane(b, {bay * span * 0.32f, 1.75f, -0.18f}, {span * 0.28f, 2.3f}, random);
         return;
     }
     b.Box({0, 3.7f, -0.13f}, {span, 0.95f, 0.26f}, shop.paint);
@@ -157,7 +181,8 @@ void ShopFront(MeshBuilder& b, Detail detail, float width, RandomStream random) 
         Pane(b, {x, 1.8f, -0.1f}, {step - 0.25f, 2.3f}, random);
         for (const float place : {-0.27f, 0.0f, 0.27f}) {
             const float height = random.Range(0.25f, 0.8f);
-            b.Panel({x + place * step, 0.65f + height / 2, -0.12f}, {step * 0.19f, height}, Mix(random.Pick(kShops).paint, kCream, 0.3f));
+            b.Panel({x + place * step, 0.65f + height / 2, -0.12f}, {step * 0.19f, height},
+                    Mix(random.Pick(kShops).paint, kCream, 0.3f));
         }
     }
 }

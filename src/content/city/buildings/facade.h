@@ -30,7 +30,8 @@ void Wall(MeshBuilder& b, float width, float bottom, float top, Color color);
 void Band(MeshBuilder& b, const Vec2& footprint, float bottom, float height, float reach, Color color);
 void Pane(MeshBuilder& b, const Vec3& centre, const Vec2& size, RandomStream& random);
 /// `floors` rows of them, the lowest on a floor at height `bottom`.
-void WindowRows(MeshBuilder& b, Detail detail, float width, float bottom, int floors, const Windows& style, RandomStream random);
+void WindowRows(MeshBuilder& b, Detail detail, float width, float bottom, int floors, const Windows& style,
+                RandomStream random);
 void Door(MeshBuilder& b, Detail detail, float x, Color color);
 /// Striped; `top` is the middle of the edge that is fixed to the wall.
 void Awning(MeshBuilder& b, Detail detail, const Vec3& top, float width, Color color);
@@ -42,7 +43,8 @@ void Sign(MeshBuilder& b, std::string_view text, const Vec3& centre, const Vec2&
 /// With a parapet, and with tanks, huts and fans on it.
 void FlatRoof(MeshBuilder& b, Detail detail, const Vec2& footprint, float height, Color trim, RandomStream random);
 /// Its ridge runs along x; the gables are in the walls' colour.
-void PitchedRoof(MeshBuilder& b, Detail detail, const Vec2& footprint, float eaves, float rise, Color tiles, Color wall);
+void PitchedRoof(MeshBuilder& b, Detail detail, const Vec2& footprint, float eaves, float rise, Color tiles,
+                 Color wall);
 HullShape PitchedRoofShape(const Vec2& footprint, float eaves, float rise);
 
 }  // namespace halvex::facade

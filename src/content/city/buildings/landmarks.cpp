@@ -12,7 +12,8 @@ constexpr Vec3 kContainer{2.5f, 2.6f, 9};
 
 /// Two squares make a fair octagon.
 void SolidColumn(Scenery& scenery, const Vec3& position, float radius, float height) {
-    for (const float yaw : {0.0f, 45.0f}) scenery.Solid({position, Yaw(yaw)}, Standing({radius * 1.55f, height, radius * 1.55f}));
+    for (const float yaw : {0.0f, 45.0f})
+        scenery.Solid({position, Yaw(yaw)}, Standing({radius * 1.55f, height, radius * 1.55f}));
 }
 
 void ModelContainer(MeshBuilder& b, Detail detail, Color color) {
@@ -22,7 +23,8 @@ void ModelContainer(MeshBuilder& b, Detail detail, Color color) {
         const int ribs = side % 2 == 0 ? 4 : 12;
         for (int i = 0; i < ribs; ++i) {
             const float x = ((static_cast<float>(i) + 0.5f) / static_cast<float>(ribs) - 0.5f) * (width - 0.3f);
-            b.Panel({x, kContainer.y / 2, -0.02f}, {side % 2 == 0 ? 0.07f : 0.3f, kContainer.y - 0.35f}, side % 2 == 0 ? kConcrete : color.Shaded(0.8f));
+            b.Panel({x, kContainer.y / 2, -0.02f}, {side % 2 == 0 ? 0.07f : 0.3f, kContainer.y - 0.35f},
+                    side % 2 == 0 ? kConcrete : color.Shaded(0.8f));
         }
     });
 }
@@ -58,7 +60,9 @@ void BuildFerrisWheel(Scenery& scenery, const Pose& pose) {
     scenery.Solid(pose, Standing({17, 1, 7}));
     scenery.Solid(pose, Standing({24, 28, 2}, kUp * 7.0f));
     scenery.Place(pose, Standing({2 * kRadius + 4, 40, 8}), [=](MeshBuilder& b, Detail detail) {
-        const auto rim = [&](int i, float radius) { return kHub + AngleAxis(360.0f * static_cast<float>(i) / kCabins, kForward) * kUp * radius; };
+        const auto rim = [&](int i, float radius) {
+            return kHub + AngleAxis(360.0f * static_cast<float>(i) / kCabins, kForward) * kUp * radius;
+        };
         b.Box(kUp * 0.5f, {17, 1, 7}, kSand);
         b.Cylinder(kHub - kForward * 2.0f, kHub + kForward * 2.0f, 1.3f, kRed);
         for (const float side : {-1.0f, 1.0f}) {
@@ -67,7 +71,8 @@ void BuildFerrisWheel(Scenery& scenery, const Pose& pose) {
             for (int i = 0; i < kCabins; ++i) {
                 b.Cylinder(kHub + face, rim(i, kRadius) + face, 0.15f, kCream, 3);
                 b.Cylinder(rim(i, kRadius) + face, rim(i + 1, kRadius) + face, 0.26f, kCoral, 3);
-                if (detail == Detail::Near || side < 0) b.Cylinder(rim(i, 11) + face, rim(i + 1, 11) + face, 0.16f, kYellow, 3);
+                if (detail == Detail::Near || side < 0)
+                    b.Cylinder(rim(i, 11) + face, rim(i + 1, 11) + face, 0.16f, kYellow, 3);
             }
         }
         for (int i = 0; i < kCabins; ++i) {
@@ -96,7 +101,8 @@ void BuildLighthouse(Scenery& scenery, const Vec3& position) {
     scenery.Place({position}, Standing({7, 26, 7}), [](MeshBuilder& b, Detail) {
         for (int band = 0; band < 5; ++band) {
             const auto at = static_cast<float>(band);
-            b.Cone(kUp * (at * 3.8f), kUp * (at * 3.8f + 3.8f), 2.9f - at * 0.22f, 2.68f - at * 0.22f, band % 2 == 0 ? kCream : kRed, 12);
+            b.Cone(kUp * (at * 3.8f), kUp * (at * 3.8f + 3.8f), 2.9f - at * 0.22f, 2.68f - at * 0.22f,
+                   band % 2 == 0 ? kCream : kRed, 12);
         }
         b.Lathe(kZero, kUp, {{1.8f, 18.4f}, {2.8f, 19.2f}, {2.8f, 19.9f}}, kCharcoal, 12);
         b.Cone(kUp * 22.2f, kUp * 24.6f, 2.1f, 0, kRed, 12);

@@ -22,7 +22,8 @@ void FlatRoof(MeshBuilder& b, Detail detail, const Vec2& footprint, float height
         b.Quad({-x, top, 0}, {0.6f - x, top, 0.6f}, {x - 0.6f, top, 0.6f}, {x, top, 0}, trim);
         b.Quad({x, height, 0.6f}, {x, top, 0.6f}, {-x, top, 0.6f}, {-x, height, 0.6f}, trim.Shaded(0.8f));
         if (detail == Detail::Far) return;
-        b.Quad({0.25f - x, low - 0.3f, 0.25f}, {-x, low, 0}, {x, low, 0}, {x - 0.25f, low - 0.3f, 0.25f}, trim.Shaded(0.85f));
+        b.Quad({0.25f - x, low - 0.3f, 0.25f}, {-x, low, 0}, {x, low, 0}, {x - 0.25f, low - 0.3f, 0.25f},
+               trim.Shaded(0.85f));
     });
 
     const Vec2 corner = footprint * Vec2(random.Chance(0.5f) ? 0.24f : -0.24f, 0.2f);
@@ -33,7 +34,8 @@ void FlatRoof(MeshBuilder& b, Detail detail, const Vec2& footprint, float height
     for (const float x : {-0.5f, 0.5f}) b.Disc({x - corner.x, height + 1.02f, corner.y}, kUp, 0.42f, kCharcoal, 8);
 }
 
-void PitchedRoof(MeshBuilder& b, Detail detail, const Vec2& footprint, float eaves, float rise, Color tiles, Color wall) {
+void PitchedRoof(MeshBuilder& b, Detail detail, const Vec2& footprint, float eaves, float rise, Color tiles,
+                 Color wall) {
     constexpr float kOverhang = 0.45f;
     const Vec2 half = footprint / 2.0f;
     const Vec3 ridge{0, eaves + rise + 0.15f, 0};
@@ -58,7 +60,8 @@ void PitchedRoof(MeshBuilder& b, Detail detail, const Vec2& footprint, float eav
 
 HullShape PitchedRoofShape(const Vec2& footprint, float eaves, float rise) {
     const float x = footprint.x / 2, z = footprint.y / 2;
-    return HullShape({{-x, eaves, -z}, {x, eaves, -z}, {-x, eaves, z}, {x, eaves, z}, {-x, eaves + rise, 0}, {x, eaves + rise, 0}});
+    return HullShape(
+        {{-x, eaves, -z}, {x, eaves, -z}, {-x, eaves, z}, {x, eaves, z}, {-x, eaves + rise, 0}, {x, eaves + rise, 0}});
 }
 
 }  // namespace halvex::facade

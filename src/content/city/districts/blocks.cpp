@@ -19,7 +19,8 @@ void PaveYard(Site& site, const Plot& plot, Color color, float slab) {
 }
 
 /// Terraces round a courtyard. Each side starts at its left corner, and two of them leave an alley at their end.
-void BuildTerraces(Site& site, const Plot& plot, int houses, float depth, void (*build)(Scenery&, const Lot&, RandomStream&)) {
+void BuildTerraces(Site& site, const Plot& plot, int houses, float depth,
+                   void (*build)(Scenery&, const Lot&, RandomStream&)) {
     constexpr float kAlley = 4.5f;
     for (int side = 0; side < 4; ++side) {
         const bool alley = side % 2 == 0;
@@ -59,7 +60,8 @@ void BuildHome(Site& site, const Pose& gate) {
     BuildVilla(site.scenery, {Within(gate, {kDoor, 0, 10}), {width, 8.5f}}, site.random);
     PlantHedge(site, Within(gate, {-6.1f, 0, 0.5f}), 7.2f, picket);
     PlantHedge(site, Within(gate, {(drive - 2.2f) / 2, 0, 0.5f}), drive - 1.4f, picket);
-    PlantTree(site.scenery, Within(gate, {-8, 0, 3}).position, site.random.Chance(0.4f) ? Tree::Blossom : Tree::Cypress);
+    PlantTree(site.scenery, Within(gate, {-8, 0, 3}).position,
+              site.random.Chance(0.4f) ? Tree::Blossom : Tree::Cypress);
     site.scenery.Place(gate, Standing({20, 1, 8}, kForward * 4.0f), [=](MeshBuilder& b, Detail detail) {
         Fill(b, {kDoor - 0.7f, 0, kDoor + 0.7f, 5.8f}, kFlagstones, 3);
         Fill(b, {drive - 1.6f, 0, drive + 1.6f, 7.5f}, kYard, 3);
@@ -105,14 +107,16 @@ void BuildHomes(Site& site, const Plot& plot) {
     site.scenery.Lay(Over(plot, 0, 0.1f), [=](MeshBuilder& b, Detail) { Mottle(b, plot, kLawn); });
     for (int side = 0; side < 4; ++side) {
         for (const float x : {-19.5f, 0.5f}) BuildHome(site, Within(SideOf(plot, side), kRight * x));
-        PlantTree(site.scenery, Within(SideOf(plot, side), {4, 0, 23}).position, side % 2 == 0 ? Tree::Round : Tree::Pine);
+        PlantTree(site.scenery, Within(SideOf(plot, side), {4, 0, 23}).position,
+                  side % 2 == 0 ? Tree::Round : Tree::Pine);
     }
 }
 
 void BuildDocks(Site& site, const Plot& plot) {
     PaveYard(site, plot, kYard, 6);
     const Pose north = SideOf(plot, 2);
-    for (const float x : {-16.0f, 16.0f}) BuildWarehouse(site.scenery, {Within(north, {x, 0, 12}), {27, 22}}, site.random);
+    for (const float x : {-16.0f, 16.0f})
+        BuildWarehouse(site.scenery, {Within(north, {x, 0, 12}), {27, 22}}, site.random);
 
     const Pose south = SideOf(plot, 0);
     const bool silos = site.random.Chance(0.5f);

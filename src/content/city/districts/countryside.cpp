@@ -23,7 +23,8 @@ Vec3 HillPoint(int column, int row) {
     const float away = std::hypot(aside, std::max(at.y - kLand.maxZ, 0.0f));
     const float rough = PerlinNoise(at.x * 0.0047f + 3.3f, at.y * 0.0047f + 7.1f);
     const float fine = PerlinNoise(at.x * 0.017f, at.y * 0.017f);
-    const float height = SmoothStep(away / 420) * (15 + 210 * rough * rough + 50 * rough) + std::min(away, 90.0f) * 0.32f * fine;
+    const float height =
+        SmoothStep(away / 420) * (15 + 210 * rough * rough + 50 * rough) + std::min(away, 90.0f) * 0.32f * fine;
     // Headlands reach out on either side of the bay.
     const float inland = std::max(aside - 90, 0.0f) * 0.55f + at.y - kLand.minZ;
     return {at.x, inland < -1 ? std::max(inland * 0.2f, -12.0f) : height * SmoothStep(inland / 260), at.y};
@@ -74,7 +75,8 @@ void RaiseHills(Scenery& scenery) {
                 const int column = firstColumn + i % kPatch, row = firstRow + i / kPatch;
                 if (column >= 0 && column < kLandColumns && row < kLandRows) continue;
                 cells.emplace_back(column, row);
-                for (int corner = 0; corner < 4; ++corner) bounds.Include(HillPoint(column + corner % 2, row + corner / 2));
+                for (int corner = 0; corner < 4; ++corner)
+                    bounds.Include(HillPoint(column + corner % 2, row + corner / 2));
             }
             if (cells.empty()) continue;
             scenery.Lay({bounds.min - kUp * 4.0f, bounds.max + kUp * 18.0f}, [cells](MeshBuilder& b, Detail) {
@@ -95,7 +97,8 @@ void WallOff(Site& site, const Vec3& from, const Vec3& to) {
             b.Box(kUp * 0.95f, {length, 1.9f, 0.6f}, Mix(kSand, kConcrete, 0.5f));
             if (detail == Detail::Far) return;
             b.Box(kUp * 1.97f, {length, 0.16f, 0.8f}, kBrick);
-            for (const float x : {-0.5f, -0.25f, 0.0f, 0.25f}) b.Box({x * length, 1.25f, 0}, {1, 2.5f, 1}, kCream.Shaded(0.9f));
+            for (const float x : {-0.5f, -0.25f, 0.0f, 0.25f})
+                b.Box({x * length, 1.25f, 0}, {1, 2.5f, 1}, kCream.Shaded(0.9f));
         });
         for (const float x : {-0.33f, 0.0f, 0.33f}) {
             const Vec3 foot = Within(pose, {x * length, 0, -site.random.Range(3.0f, 8.0f)}).position;
@@ -109,9 +112,11 @@ void WallOff(Site& site, const Vec3& from, const Vec3& to) {
 void BuildCountryside(Site& site) {
     const Plot town = kCity.Bounds().Inset(-StreetPlan::kPavementWidth);
     const Plot& course = kStuntGround;
-    for (const Plot& verge : {Plot{kLand.minX, town.minZ, town.minX, town.maxZ}, Plot{kLand.minX, town.maxZ, kLand.maxX, kLand.maxZ},
-                              Plot{town.maxX, town.minZ, kLand.maxX, course.minZ}, Plot{town.maxX, course.maxZ, kLand.maxX, town.maxZ},
-                              Plot{town.maxX, course.minZ, course.minX, course.maxZ}, Plot{course.maxX, course.minZ, kLand.maxX, course.maxZ}}) {
+    for (const Plot& verge :
+         {Plot{kLand.minX, town.minZ, town.minX, town.maxZ}, Plot{kLand.minX, town.maxZ, kLand.maxX, kLand.maxZ},
+          Plot{town.maxX, town.minZ, kLand.maxX, course.minZ}, Plot{town.maxX, course.maxZ, kLand.maxX, town.maxZ},
+          Plot{town.maxX, course.minZ, course.minX, course.maxZ},
+          Plot{course.maxX, course.minZ, kLand.maxX, course.maxZ}}) {
         site.scenery.Lay(Over(verge, 0, 0.1f), [=](MeshBuilder& b, Detail) { Mottle(b, verge, kLawn, 15); });
     }
     WallOff(site, {kLand.maxX, 0, kLand.minZ}, {kLand.maxX, 0, kLand.maxZ});

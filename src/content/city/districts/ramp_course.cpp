@@ -16,7 +16,7 @@ using namespace surfaces;
 
 constexpr float kOutLane = kStuntStart.position.x;
 constexpr float kHomeLane = 380;
-constexpr float kTurn = 146;  // Where the lanes end in the north.
+constexpr float kTurn = 146;    // Where the lanes end in the north.
 constexpr float kApron = -168;  // Where they meet the asphalt in the south.
 constexpr float kLaneWidth = 20;
 constexpr Color kDirt = Mix(kSand, kPeach, 0.3f).Shaded(0.9f);
@@ -31,7 +31,8 @@ Pose Home(float z) {
 
 void PaintGround(MeshBuilder& b) {
     const Plot& ground = kStuntGround;
-    for (const Vec2& strip : {Vec2(ground.minX, kOutLane - kLaneWidth / 2), Vec2(kOutLane, kHomeLane) + Vec2(kLaneWidth, -kLaneWidth) / 2.0f,
+    for (const Vec2& strip : {Vec2(ground.minX, kOutLane - kLaneWidth / 2),
+                              Vec2(kOutLane, kHomeLane) + Vec2(kLaneWidth, -kLaneWidth) / 2.0f,
                               Vec2(kHomeLane + kLaneWidth / 2, ground.maxX)}) {
         Mottle(b, {strip.x, kApron, strip.y, kTurn}, kDirt, 16);
     }
@@ -47,7 +48,8 @@ void PaintGround(MeshBuilder& b) {
     }
     for (int square = 0; square < 3 * 19; square += 2) {
         const int row = square / 19;
-        b.Tile({kOutLane - 9 + static_cast<float>(square % 19), Coat(2), -161 + static_cast<float>(row)}, {1, 1}, kRoadPaint);
+        b.Tile({kOutLane - 9 + static_cast<float>(square % 19), Coat(2), -161 + static_cast<float>(row)}, {1, 1},
+               kRoadPaint);
     }
     for (const float z : {-150.0f, -132.0f, -25.0f, 128.0f}) Arrow(b, {kOutLane, Coat(2), z}, {4, 9}, kYellow);
 }
@@ -80,7 +82,9 @@ void HangHoop(Scenery& scenery, const Pose& pose, float height, float radius) {
 
 void BuildStand(Scenery& scenery, const Pose& pose) {
     constexpr int kTiers = 6;
-    const auto tier = [](int i) { return Standing({40, 0.8f * static_cast<float>(i + 1), 1.5f}, kForward * (1.5f * static_cast<float>(i))); };
+    const auto tier = [](int i) {
+        return Standing({40, 0.8f * static_cast<float>(i + 1), 1.5f}, kForward * (1.5f * static_cast<float>(i)));
+    };
     for (int i = 0; i < kTiers; ++i) scenery.Solid(pose, tier(i));
     scenery.Place(pose, {{-21, 0, -2}, {21, 10, 10}}, [=](MeshBuilder& b, Detail detail) {
         for (int i = 0; i < kTiers; ++i) {
@@ -119,7 +123,8 @@ void DressTrackside(Site& site) {
     constexpr Color kFlags[]{kYellow, kTeal, kRed, kCream};
     for (int i = 0; i < 12; ++i) {
         const float z = -120 + 23 * static_cast<float>(i);
-        for (const float x : {kOutLane - 13, kHomeLane + 13}) RaiseFlag(site.scenery, {x, 0, z}, kFlags[i % std::size(kFlags)]);
+        for (const float x : {kOutLane - 13, kHomeLane + 13})
+            RaiseFlag(site.scenery, {x, 0, z}, kFlags[i % std::size(kFlags)]);
         PlantTree(site.scenery, {kStuntGround.minX + 4, 0, z}, Tree::Palm);
         if (i % 2 == 0) StackTyres(site.scenery, {{kStuntGround.minX + 12, 0, z + 9}, Yaw(90)});
     }
@@ -158,19 +163,24 @@ void BuildRampCourse(Site& site) {
     const float radius = (kHomeLane - kOutLane) / 2;
     BuildRamp(scenery, BankedTurnRibs({kOutLane + radius, 0, kTurn}, radius - 11, radius + 11, 8), kBlue);
 
-    BuildRamp(scenery, StraightRibs(Home(140), 16, {{0, 0, 0}, {80, 17, 0}, {145, 3.5f, 0}, {168, 7.5f, 0.34f}}), kCoral, true);
+    BuildRamp(scenery, StraightRibs(Home(140), 16, {{0, 0, 0}, {80, 17, 0}, {145, 3.5f, 0}, {168, 7.5f, 0.34f}}),
+              kCoral, true);
     HangHoop(scenery, Home(-42), 11, 9.5f);
     HangHoop(scenery, Home(-62), 13, 11);
     BuildRamp(scenery, StraightRibs(Home(-44), 20, {{0, 0, 0}, {38, 5, 0}, {105, 0, 0}}), kTeal);
     PileCrates(site, Home(-176));
 
     constexpr float kInfield = (kOutLane + kHomeLane) / 2;
-    BuildRamp(scenery, StraightRibs({{kInfield, 0, -140}}, 12, {{0, 0, 0}, {12, 1.1f, 0}, {24, 0, 0}, {36, 1.1f, 0}, {48, 0, 0}}), kYellow);
+    BuildRamp(
+        scenery,
+        StraightRibs({{kInfield, 0, -140}}, 12, {{0, 0, 0}, {12, 1.1f, 0}, {24, 0, 0}, {36, 1.1f, 0}, {48, 0, 0}}),
+        kYellow);
     BuildRamp(scenery, StraightRibs({{kInfield, 0, -45}}, 10, {{0, 0, 0}, {12, 2.2f, 0.33f}}), kPlum);
     BuildRamp(scenery, StraightRibs({{kInfield + 14, 0, 100}, Yaw(180)}, 10, {{0, 0, 0}, {12, 2.2f, 0.33f}}), kPlum);
     PileCrates(site, {{kInfield, 0, 40}});
     for (int i = 0; i < 6; ++i) {
-        for (const float x : {-8.0f, 8.0f}) site.Drop(Prop::Cone, Within(Out(-154 + 7 * static_cast<float>(i)), kRight * x));
+        for (const float x : {-8.0f, 8.0f})
+            site.Drop(Prop::Cone, Within(Out(-154 + 7 * static_cast<float>(i)), kRight * x));
     }
     for (const float z : {-130.0f, -10.0f, 110.0f}) site.DropCargo(Within(Out(z), kRight * 14.0f));
 }

@@ -16,7 +16,8 @@ void PaintCarPark(MeshBuilder& b) {
     constexpr Plot kAsphalted{17, -127, 49, -90};
     Fill(b, kAsphalted.Inset(-0.35f), kCream.Shaded(0.9f), 2);
     Fill(b, kAsphalted, kRoad.Shaded(1.1f), 3);
-    for (const float x : {17.9f, 22.1f, 24.9f, 29.1f, 31.6f, 34.4f, 40.6f, 47.4f}) Fill(b, {x - 0.07f, -126, x + 0.07f, -118.5f}, kRoadPaint, 4);
+    for (const float x : {17.9f, 22.1f, 24.9f, 29.1f, 31.6f, 34.4f, 40.6f, 47.4f})
+        Fill(b, {x - 0.07f, -126, x + 0.07f, -118.5f}, kRoadPaint, 4);
     for (const float x : {22.0f, 33.0f, 44.0f}) Arrow(b, {x, Coat(4), -112}, {1.6f, 4.5f}, kRoadPaint);
     Write(b, "EXIT", {33, Coat(4), -98}, 0, 2.6f, kYellow);
     b.Disc({26, Coat(4), -104}, kUp, 0.55f, kRoad.Shaded(0.8f));
@@ -61,7 +62,8 @@ void PaintParkPaths(MeshBuilder& b, const Plot& plot, const Vec3& pond) {
 void BuildPark(Site& site, const Plot& plot) {
     Scenery& scenery = site.scenery;
     const Vec3 centre = plot.Centre();
-    scenery.Lay(Over(plot, 0, 0.1f), [=](MeshBuilder& b, Detail) { PaintParkPaths(b, plot, centre + Vec3(-16, 0, -17)); });
+    scenery.Lay(Over(plot, 0, 0.1f),
+                [=](MeshBuilder& b, Detail) { PaintParkPaths(b, plot, centre + Vec3(-16, 0, -17)); });
     PlaceFountain(scenery, centre);
     BuildFerrisWheel(scenery, {centre + Vec3(0, 0, 21)});
     BuildBandstand(scenery, centre + Vec3(16, 0, -15));
@@ -70,16 +72,17 @@ void BuildPark(Site& site, const Plot& plot) {
     for (int quarter = 0; quarter < 4; ++quarter) {
         const Pose path{centre, Yaw(90 * static_cast<float>(quarter))};
         PlaceBench(scenery, Within(Within(path, kZero, 45), kForward * 8.6f));
-        PlacePlanter(scenery, Within(Within(path, kZero, 45), kForward * 11.0f), 5, quarter % 2 == 0 ? kCoral : kYellow);
+        PlacePlanter(scenery, Within(Within(path, kZero, 45), kForward * 11.0f), 5,
+                     quarter % 2 == 0 ? kCoral : kYellow);
         PlaceLantern(scenery, Within(path, {2.5f, 0, 12}));
         site.Drop(Prop::Bin, Within(path, {-2.6f, 0, 12}));
     }
     constexpr struct {
         float x, z;
         Tree kind;
-    } kTrees[]{{-26, 25, Tree::Pine},   {-22, 15, Tree::Round},   {-27, 9, Tree::Pine},   {-12, 11, Tree::Blossom},
-               {13, 10, Tree::Blossom}, {24, 7, Tree::Round},     {26, 17, Tree::Pine},   {24, 26, Tree::Round},
-               {26, -7, Tree::Round},   {26, -25, Tree::Pine},    {17, -26, Tree::Round}, {6, -24, Tree::Blossom},
+    } kTrees[]{{-26, 25, Tree::Pine},   {-22, 15, Tree::Round},   {-27, 9, Tree::Pine},    {-12, 11, Tree::Blossom},
+               {13, 10, Tree::Blossom}, {24, 7, Tree::Round},     {26, 17, Tree::Pine},    {24, 26, Tree::Round},
+               {26, -7, Tree::Round},   {26, -25, Tree::Pine},    {17, -26, Tree::Round},  {6, -24, Tree::Blossom},
                {6, -16, Tree::Cypress}, {-5, -27, Tree::Cypress}, {-27, -27, Tree::Round}, {-26, -6, Tree::Blossom}};
     for (const auto& tree : kTrees) PlantTree(scenery, centre + Vec3(tree.x, 0, tree.z), tree.kind);
 }
@@ -98,9 +101,11 @@ void BuildPlaza(Site& site, const Plot& plot) {
     PlaceFountain(scenery, kFountain);
     for (const float yaw : {90.0f, 180.0f, 270.0f}) PlaceBench(scenery, Within({kFountain, Yaw(yaw)}, kForward * 8.6f));
 
-    for (const float z : {-124.0f, -112.0f, -100.0f}) PlacePlanter(scenery, {{11, 0, z}, Yaw(90)}, 5, z == -112 ? kYellow : kCoral);
+    for (const float z : {-124.0f, -112.0f, -100.0f})
+        PlacePlanter(scenery, {{11, 0, z}, Yaw(90)}, 5, z == -112 ? kYellow : kCoral);
     for (const float x : {29.0f, 38.0f, 47.0f}) PlacePlanter(scenery, {{x, 0, -128.6f}}, 5, kPink);
-    for (const Vec3& foot : {Vec3(28, 0, -147), Vec3(54, 0, -147), Vec3(67, 0, -128), Vec3(53, 0, -128), Vec3(67, 0, -147)}) {
+    for (const Vec3& foot :
+         {Vec3(28, 0, -147), Vec3(54, 0, -147), Vec3(67, 0, -128), Vec3(53, 0, -128), Vec3(67, 0, -147)}) {
         PlantTree(scenery, foot, Tree::Palm);
     }
     PlaceKiosk(scenery, {{66, 0, -138}, Yaw(90)}, "ICE CREAM", kCoral);

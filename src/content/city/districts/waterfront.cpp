@@ -15,8 +15,12 @@ using namespace surfaces;
 
 constexpr float kCoast = kLand.minZ;
 constexpr float kSeaReach = 2600;
-constexpr std::array<Vec3, 6> kShore{{{kLand.minX, 0, kCoast}, {kHarbour.minX, 0, kCoast}, {kHarbour.minX, 0, kHarbour.minZ},
-    {kHarbour.maxX, 0, kHarbour.minZ}, {kHarbour.maxX, 0, kCoast}, {kLand.maxX, 0, kCoast}}};
+constexpr std::array<Vec3, 6> kShore{{{kLand.minX, 0, kCoast},
+                                      {kHarbour.minX, 0, kCoast},
+                                      {kHarbour.minX, 0, kHarbour.minZ},
+                                      {kHarbour.maxX, 0, kHarbour.minZ},
+                                      {kHarbour.maxX, 0, kCoast},
+                                      {kLand.maxX, 0, kCoast}}};
 
 /// Runs `build(pose, length)` on short stretches of a line, with the water on the poses' -z side: on the right.
 void AlongShore(const Vec3& from, const Vec3& to, const std::function<void(const Pose&, float)>& build) {
@@ -37,34 +41,38 @@ void QuayWall(MeshBuilder& b, float length) {
 
 void BuildSeaWall(Scenery& scenery, const Pose& pose, float length) {
     scenery.Solid(pose, Standing({length, 1.1f, 0.6f}, kForward * 0.3f));
-    scenery.Place(pose, {{-length / 2 - 0.5f, kHarbourFloor, -0.2f}, {length / 2 + 0.5f, 1.4f, 0.8f}}, [=](MeshBuilder& b, Detail detail) {
-        QuayWall(b, length);
-        b.Box({0, 0.45f, 0.3f}, {length, 0.9f, 0.5f}, kCream.Shaded(0.88f));
-        for (int i = 0; detail == Detail::Near && i < 6; ++i) {
-            b.TaperedBox({length * (static_cast<float>(i) / 6 - 0.5f), 0.6f, 0.3f}, {0.8f, 1.2f, 0.8f}, {0.65f, 0.65f}, kCream);
-        }
-    });
+    scenery.Place(pose, {{-length / 2 - 0.5f, kHarbourFloor, -0.2f}, {length / 2 + 0.5f, 1.4f, 0.8f}},
+                  [=](MeshBuilder& b, Detail detail) {
+                      QuayWall(b, length);
+                      b.Box({0, 0.45f, 0.3f}, {length, 0.9f, 0.5f}, kCream.Shaded(0.88f));
+                      for (int i = 0; detail == Detail::Near && i < 6; ++i) {
+                          b.TaperedBox({length * (static_cast<float>(i) / 6 - 0.5f), 0.6f, 0.3f}, {0.8f, 1.2f, 0.8f},
+                                       {0.65f, 0.65f}, kCream);
+                      }
+                  });
 }
 
 void BuildBerth(Scenery& scenery, const Pose& pose, float length) {
     scenery.Solid(pose, {{-length / 2 - 2, kHarbourFloor - 1, 0}, {length / 2 + 2, -0.1f, 4}});
-    scenery.Place(pose, {{-length / 2, kHarbourFloor, -0.6f}, {length / 2, 0.7f, 1.4f}}, [=](MeshBuilder& b, Detail detail) {
-        QuayWall(b, length);
-        Fill(b, {-length / 2, 0, length / 2, 0.45f}, kYellow, 3);
-        if (detail == Detail::Far) return;
-        for (const float x : {-length / 3, 0.0f, length / 3}) {
-            b.Lathe({x, 0, 0.9f}, kUp, {{0.24f, 0}, {0.16f, 0.35f}, {0.28f, 0.45f}, {0.2f, 0.56f}}, kCharcoal, 6);
-            b.Torus({x + 2, -0.7f, -0.15f}, kForward, 0.42f, 0.16f, kInk, 8);
-        }
-    });
+    scenery.Place(
+        pose, {{-length / 2, kHarbourFloor, -0.6f}, {length / 2, 0.7f, 1.4f}}, [=](MeshBuilder& b, Detail detail) {
+            QuayWall(b, length);
+            Fill(b, {-length / 2, 0, length / 2, 0.45f}, kYellow, 3);
+            if (detail == Detail::Far) return;
+            for (const float x : {-length / 3, 0.0f, length / 3}) {
+                b.Lathe({x, 0, 0.9f}, kUp, {{0.24f, 0}, {0.16f, 0.35f}, {0.28f, 0.45f}, {0.2f, 0.56f}}, kCharcoal, 6);
+                b.Torus({x + 2, -0.7f, -0.15f}, kForward, 0.42f, 0.16f, kInk, 8);
+            }
+        });
 }
 
 void MoorFreighter(Scenery& scenery, const Pose& pose) {
     scenery.Place(pose, {{-9, -3, -43}, {9, 22, 46}}, [](MeshBuilder& b, Detail detail) {
         const auto deck = [](float y, float flare) {
             const float x = 6.5f + flare;
-            return std::vector<Vec3>{{0, y, 40 + flare * 3}, {x * 0.7f, y, 31 + flare}, {x, y, 20}, {x, y, -36}, {x * 0.7f, y, -40 - flare},
-                                     {-x * 0.7f, y, -40 - flare}, {-x, y, -36}, {-x, y, 20}, {-x * 0.7f, y, 31 + flare}};
+            return std::vector<Vec3>{{0, y, 40 + flare * 3},     {x * 0.7f, y, 31 + flare},   {x, y, 20},   {x, y, -36},
+                                     {x * 0.7f, y, -40 - flare}, {-x * 0.7f, y, -40 - flare}, {-x, y, -36}, {-x, y, 20},
+                                     {-x * 0.7f, y, 31 + flare}};
         };
         b.Loft({deck(-3, 0), deck(0, 0.5f)}, kRed, false);
         b.Loft({deck(0, 0.5f), deck(4.5f, 1.4f)}, kNavy, false);
@@ -98,14 +106,16 @@ void RaiseIsland(Scenery& scenery, const Vec3& centre, const Vec3& size) {
             return points;
         };
         b.Loft({ring(0.5f, 0), ring(0.44f, 0.1f)}, kSand, false);
-        b.Loft({ring(0.44f, 0.1f), ring(0.27f, 0.45f), ring(0.12f, 0.85f), ring(0, 1)}, Mix(kLeaf, kGrass, 0.4f), false);
+        b.Loft({ring(0.44f, 0.1f), ring(0.27f, 0.45f), ring(0.12f, 0.85f), ring(0, 1)}, Mix(kLeaf, kGrass, 0.4f),
+               false);
         for (const Vec3& foot : ring(0.27f, 0.45f)) ModelTree(b, Detail::Far, foot - kUp, Tree::Pine, 1.6f);
     });
 }
 
 void AnchorYacht(Scenery& scenery, const Spot& spot, Color jib) {
     scenery.Place(spot.ToPose(), Standing({4, 15, 12}), [=](MeshBuilder& b, Detail) {
-        b.LoftZ({{{0, 0.5f, -5}, {2.4f, 1}}, {{0, 0.5f, 0}, {3.2f, 1.4f}}, {{0, 1, 5.5f}, {0.2f, 0.6f}}}, kCream, 6, 0.5f);
+        b.LoftZ({{{0, 0.5f, -5}, {2.4f, 1}}, {{0, 0.5f, 0}, {3.2f, 1.4f}}, {{0, 1, 5.5f}, {0.2f, 0.6f}}}, kCream, 6,
+                0.5f);
         b.Extrude({{0.4f, 2}, {-4.6f, 2.2f}, {0.4f, 14}}, 0, 0.1f, kWhite);
         b.Extrude({{0.8f, 1.8f}, {5.2f, 1.6f}, {0.7f, 12}}, 0, 0.1f, jib);
     });
@@ -133,7 +143,8 @@ void PaveQuays(Scenery& scenery) {
     }
     for (const Plot& mole : kMoles) pave(mole, kPavement);
     scenery.Lay(Over(kHarbourBasin, kHarbourFloor, kHarbourFloor + 1), [](MeshBuilder& b, Detail) {
-        b.Tile(kHarbourBasin.Centre() + kUp * kHarbourFloor, {kHarbourBasin.Width(), kHarbourBasin.Depth()}, Mix(kNavy, kTeal, 0.4f));
+        b.Tile(kHarbourBasin.Centre() + kUp * kHarbourFloor, {kHarbourBasin.Width(), kHarbourBasin.Depth()},
+               Mix(kNavy, kTeal, 0.4f));
     });
 }
 
@@ -150,9 +161,11 @@ void BuildWaterfront(Site& site) {
     scenery.LayWater({out.maxX, -kSeaReach, kSeaReach, kCoast}, kWaterLevel, kSeaColor);
 
     for (std::size_t i = 1; i < kShore.size(); ++i) {
-        AlongShore(kShore[i - 1], kShore[i], [&](const Pose& pose, float length) { BuildSeaWall(scenery, pose, length); });
+        AlongShore(kShore[i - 1], kShore[i],
+                   [&](const Pose& pose, float length) { BuildSeaWall(scenery, pose, length); });
     }
-    const std::array<Vec3, 4> rim{{{in.minX, 0, in.maxZ}, {in.maxX, 0, in.maxZ}, {in.maxX, 0, in.minZ}, {in.minX, 0, in.minZ}}};
+    const std::array<Vec3, 4> rim{
+        {{in.minX, 0, in.maxZ}, {in.maxX, 0, in.maxZ}, {in.maxX, 0, in.minZ}, {in.minX, 0, in.minZ}}};
     for (std::size_t i = 0; i < rim.size(); ++i) {
         AlongShore(rim[i], rim[(i + 1) % rim.size()], [&](const Pose& pose, float length) {
             BuildBerth(scenery, pose, length);

@@ -39,8 +39,6 @@ namespace human {
 
 inline constexpr float kHeight = 1.8f;
 inline constexpr float kRadius = 0.3f;
-inline constexpr float kShoulderHeight = 1.43f;
-inline constexpr float kArmReach = 0.62f;  ///< From the shoulder to the middle of the fist.
 
 /// Where the left hand holds a weapon, seen from the right hand's socket. A rifle's butt ends 0.25 behind that socket;
 /// a launcher's tube runs 0.14 above it, over the shoulder.
@@ -51,16 +49,15 @@ inline constexpr Vec3 kLauncherForeGrip{0, 0, 0.2f};
 /// are given for the right side, and goals up to 0.15 from them are reached well.
 struct Seat {
     float cushion = 0;  ///< The height of what it sits on.
-    float headTop = 0;
     Vec3 hand = kZero;
     Vec3 foot = kZero;
 };
 
 /// Leaning back, with the back rest 0.2 behind the origin. Also in a boat.
-inline constexpr Seat kCarSeat{0.12f, 1.06f, {0.17f, 0.6f, 0.36f}, {0.15f, 0.08f, 0.76f}};
-inline constexpr Seat kHelicopterSeat{0.3f, 1.26f, {0.14f, 0.58f, 0.36f}, {0.17f, 0.04f, 0.62f}};
+inline constexpr Seat kCarSeat{0.12f, {0.17f, 0.6f, 0.36f}, {0.15f, 0.08f, 0.76f}};
+inline constexpr Seat kHelicopterSeat{0.3f, {0.14f, 0.58f, 0.36f}, {0.17f, 0.04f, 0.62f}};
 /// Astride and leaning forward; the floor is the road. Also on a cycle.
-inline constexpr Seat kBikeSeat{0.8f, 1.7f, {0.31f, 1.06f, 0.62f}, {0.25f, 0.32f, 0.08f}};
+inline constexpr Seat kBikeSeat{0.8f, {0.31f, 1.06f, 0.62f}, {0.25f, 0.32f, 0.08f}};
 
 }  // namespace human
 

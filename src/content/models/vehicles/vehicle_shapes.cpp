@@ -7,10 +7,7 @@
 namespace halvex::vehicle_shapes {
 
 void Facing(MeshBuilder& b, const Vec3& outward, std::vector<Vec3> corners, Color color) {
-    Vec3 area = kZero;
-    for (std::size_t i = 2; i < corners.size(); ++i) {
-        area += glm::cross(corners[i - 1] - corners[0], corners[i] - corners[0]);
-    }
+    const Vec3 area = MeshBuilder::AreaOf(corners);
     if (Length(area) < 1e-5f) return;
     if (glm::dot(area, outward) < 0) std::reverse(corners.begin(), corners.end());
     b.Polygon(corners, color);

@@ -14,7 +14,8 @@ void AddStick(SceneObject& parent) {
     ui::AddIcon(ring, "Right", ui::At(ui::kRight, {-10, 0}, {20, 20}), icons::kRight, faint);
     ui::AddIcon(ring, "Down", ui::At(ui::kBottom, {0, -10}, {20, 20}), icons::kDown, faint);
     widgets::AddKeyHint(ring, "W A S D");
-    stick.knob = ui::AddBox(ring, "Knob", ui::At(ui::kCentre, {0, 0}, {76, 76}), theme::Raised(palette::kCream)).GetComponent<Element>();
+    stick.knob = ui::AddBox(ring, "Knob", ui::At(ui::kCentre, {0, 0}, {76, 76}), theme::Raised(palette::kCream))
+                     .GetComponent<Element>();
 }
 
 HoldButton& AddHoldButton(SceneObject& parent, std::string_view name, const Place& place, const Sprite& icon,

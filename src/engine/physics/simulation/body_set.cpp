@@ -88,7 +88,7 @@ bool BodySet::StepWalker(Motion& motion) {
 void BodySet::ShowDrawnPoses(float stepFraction) {
     for (const auto& motion : motions) motion->FollowTransform();
     for (const auto& motion : motions) {
-        if (!motion->body.interpolate || IsSame(motion->previous, motion->pose)) continue;
+        if (IsSame(motion->previous, motion->pose)) continue;
         SceneObject& object = motion->body.Object();
         const Pose truth{object.LocalPosition(), object.LocalRotation()};
         object.SetPose({Lerp(motion->previous.position, motion->pose.position, stepFraction),

@@ -47,7 +47,8 @@ std::string DefinesOf(unsigned features) {
 }
 
 bool AreAlike(const DrawList::Item& a, const DrawList::Item& b) {
-    return *a.mesh == *b.mesh && a.material == b.material && a.mirrored == b.mirrored && !a.jointed && !b.jointed && !a.scissor && !b.scissor;
+    return *a.mesh == *b.mesh && a.material == b.material && a.mirrored == b.mirrored && !a.jointed && !b.jointed &&
+           !a.scissor && !b.scissor;
 }
 
 std::array<Vec4, 3> RowsOf(const Vec3& x, const Vec3& y, const Vec3& z, const Vec3& origin) {

@@ -54,7 +54,8 @@ void ParticlePainter::Draw(const std::vector<ParticleEffect*>& effects, const Vi
             effect->Collect(static_cast<int>(i), particles);
             for (const Particle& particle : particles) {
                 if (!view.frustum.Touches(particle.position, particle.size)) continue;
-                sprites.push_back({particle, effect->emitters[i].shape, glm::dot(particle.position - view.pose.position, ahead)});
+                sprites.push_back(
+                    {particle, effect->emitters[i].shape, glm::dot(particle.position - view.pose.position, ahead)});
             }
         }
     }
@@ -67,7 +68,8 @@ void ParticlePainter::Draw(const std::vector<ParticleEffect*>& effects, const Vi
     program->Use();
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(Corner)), corners.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(Corner)), corners.data(),
+                 GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
 }
 

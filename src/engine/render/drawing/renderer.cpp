@@ -38,7 +38,9 @@ std::optional<glm::ivec4> PixelsOf(const Horizon::Gap& gap, const View& view, co
             seen.Include(Vec3(point) / point.w);
         }
     }
-    const auto pixel = [&](const Vec3& point) { return glm::ivec2(glm::clamp(Vec2(point) * 0.5f + 0.5f, 0.0f, 1.0f) * Vec2(size)); };
+    const auto pixel = [&](const Vec3& point) {
+        return glm::ivec2(glm::clamp(Vec2(point) * 0.5f + 0.5f, 0.0f, 1.0f) * Vec2(size));
+    };
     const glm::ivec2 low = pixel(seen.min - kMargin);
     return glm::ivec4(low, pixel(seen.max + kMargin) - low);
 }

@@ -30,7 +30,8 @@ std::vector<char> ReadPixels(const glm::ivec2& size) {
 
 }  // namespace
 
-void SaveScreenshot(const std::filesystem::path& file, const glm::ivec2& size, const std::function<void(GLuint)>& draw) {
+void SaveScreenshot(const std::filesystem::path& file, const glm::ivec2& size,
+                    const std::function<void(GLuint)>& draw) {
     constexpr int kSamples = 4;
     const gl::Framebuffer sampled, resolved;
     const gl::Renderbuffer colors, depths, picture;

@@ -33,7 +33,8 @@ public:
 
     Color ColorAt(const Vec3& direction) const {
         // Thick haze climbs higher up the sky, or the towers that it has swallowed would stand out against it.
-        const float height = std::pow(std::max(direction.y, 0.0f), Lerp(2.6f, 1.0f, Clamp01(weather.hazeDistance / 500)));
+        const float height =
+            std::pow(std::max(direction.y, 0.0f), Lerp(2.6f, 1.0f, Clamp01(weather.hazeDistance / 500)));
         const Color pale = Mix(weather.horizon, Mix(weather.zenith, weather.clouds, 0.42f), SmoothStep(height * 6));
         const Color sky = Mix(pale, weather.zenith, Approach(2.6f, height));
         const float glare = std::pow(std::max(glm::dot(direction, weather.TowardsSun()), 0.0f), 7.0f);

@@ -1,4 +1,4 @@
-#include "content/harbour/boat_models.h"
+#include "content/models/boat_models.h"
 
 #include <array>
 
