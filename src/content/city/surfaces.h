@@ -23,7 +23,8 @@ void Pave(MeshBuilder& b, Detail detail, const Plot& plot, Color color, float sl
 /// Grass or sand, mottled.
 void Mottle(MeshBuilder& b, const Plot& plot, Color color, float patch = 10);
 /// A painted ring, or part of one, between two radii and two yaws.
-void Arc(MeshBuilder& b, const Vec3& centre, const Vec2& radii, Color color, const Vec2& yaws = {0, 360}, int steps = 24);
+void Arc(MeshBuilder& b, const Vec3& centre, const Vec2& radii, Color color, const Vec2& yaws = {0, 360},
+         int steps = 24);
 /// Lettering that is read by someone who faces along `yaw`.
 void Write(MeshBuilder& b, std::string_view text, const Vec3& centre, float yaw, float height, Color color);
 /// Points along +z from its tail.

@@ -34,13 +34,6 @@ struct Berth {
     Vec3 Position() const { return {kHarbourBasin.Centre().x + east, kWaterLevel, kHarbourBasin.maxZ - out}; }
 };
 
-void AddLoop(SceneObject& object, const AudioClip& clip, float volume) {
-    auto& source = object.AddComponent<AudioSource>();
-    source.clip = &clip;
-    source.volume = volume;
-    source.loop = source.playOnEnable = true;
-}
-
 void AddWater(SceneObject& harbour) {
     SceneObject& surface = harbour.AddChild("Waves", {kHarbourBasin.minX, 0, kHarbourBasin.minZ});
     // Scaled about as much in height as across, so that the mesh's normals hold for the world.
@@ -63,7 +56,7 @@ void AddWater(SceneObject& harbour) {
     water.AddComponent<Collider>(BoxShape{{kHarbourBasin.Width(), depth, kHarbourBasin.Depth()}}).isTrigger = true;
 
     for (const float east : {-55.0f, 0.0f, 55.0f}) {
-        AddLoop(harbour.AddChild("Lapping", Berth{east, 6}.Position()), sounds::kWaves, 0.7f);
+        AddLoop(harbour.AddChild("Lapping", Berth{east, 6}.Position()), sounds::kWaves, 0.7f).playOnEnable = true;
     }
 }
 
@@ -122,7 +115,7 @@ void AddSpeedboat(SceneObject& harbour) {
     SceneObject& boat = AddBoat(harbour, "Boat", {9, 13, 110}, boat_models::Speedboat(), boat_models::kSpeedboat);
     SceneObject& motor = boat.AddChild("Motor", {0, 0, -boat_models::kSpeedboat.length / 2 - 0.2f});
     AddMesh(motor, boat_models::OutboardMotor());
-    AddLoop(motor, sounds::kBoatEngine, 0.25f);
+    AddLoop(motor, sounds::kBoatEngine, 0.25f).playOnEnable = true;
     const Emitter spray{.rate = 24,
                         .life = {0.7f, 1.2f},
                         .speed = {1.5f, 3},

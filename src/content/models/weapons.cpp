@@ -131,16 +131,17 @@ constexpr WeaponDesign kSniperRifle{"SniperRifle",
                                      .shake = 0.45f,
                                      .sights = {.fieldOfView = 13, .distance = 0, .side = 0.45f, .height = 1.8f},
                                      .scoped = true}};
-constexpr WeaponDesign kRocketLauncher{"RocketLauncher",
-                                       ModelRocketLauncher,
-                                       {0, 0.14f, 0.43f},
-                                       1.8f,
-                                       &sounds::kRocket,
-                                       {.hold = Hold::Launcher,
-                                        .interval = 1.2f,
-                                        .kick = 2.5f,
-                                        .shake = 0.5f,
-                                        .sights = {.fieldOfView = 48, .distance = 2.8f, .side = 0.85f, .height = 1.8f}}};
+constexpr WeaponDesign kRocketLauncher{
+    "RocketLauncher",
+    ModelRocketLauncher,
+    {0, 0.14f, 0.43f},
+    1.8f,
+    &sounds::kRocket,
+    {.hold = Hold::Launcher,
+     .interval = 1.2f,
+     .kick = 2.5f,
+     .shake = 0.5f,
+     .sights = {.fieldOfView = 48, .distance = 2.8f, .side = 0.85f, .height = 1.8f}}};
 
 SceneObject& AddMuzzleFlash(SceneObject& weapon, const WeaponDesign& design) {
     static const SharedMesh star = Mesh::Lazy(Bounds::Around(kZero, kOne), ModelMuzzleFlash);

@@ -2,7 +2,7 @@
 
 #include "content/city/sites.h"
 #include "content/layers.h"
-#include "content/models/people/zombie.h"
+#include "content/models/zombie.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/render/atmosphere.h"

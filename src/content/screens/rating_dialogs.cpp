@@ -42,7 +42,8 @@ void AddStars(SceneObject& card, Listener& listener, float scale) {
     listener.activeStar = lit;
     listener.passiveStar = hollow;
     for (int i = 0; i < kStarCount; ++i) {
-        const Vec2 offset{96 * static_cast<float>(i - kStarCount / 2), 146};
+        const int fromMiddle = i - kStarCount / 2;
+        const Vec2 offset{96 * static_cast<float>(fromMiddle), 146};
         const Place place = ui::At(ui::kTop, offset * scale, Vec2(88, 88) * scale);
         Image& star = ui::AddIcon(card, std::to_string(i), place, hollow, theme::kAccent);
         widgets::WithClick(star.Object().AddComponent<Button>())

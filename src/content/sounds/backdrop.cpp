@@ -16,10 +16,8 @@ class LateStart : public Component {
 
 SceneObject& AddSoundBackdrop(const AudioClip& clip, std::string_view group) {
     SceneObject& object = SceneObject::Create(std::string(group));
-    auto& source = object.AddComponent<AudioSource>();
-    source.clip = &clip;
+    auto& source = AddLoop(object, clip);
     source.group = group;
-    source.loop = true;
     source.spatial = false;
     object.AddComponent<LateStart>();
     return object;

@@ -83,8 +83,8 @@ const AudioClip kPhoneKey{[] { return DialTones(770, 1336, 0.11f).Finish(); }, 0
 const AudioClip kPhoneCall{[] { return DialTones(440, 480, 0.25f).Add(DialTones(440, 480, 0.25f), 1, 0.35f).Finish(); },
                            0.25f};
 
-const AudioClip kFootstep{[] { return Thump(130, 70, 0.014f).Add(Tick(1400, 0.011f), 0.8f, 0.012f).Finish(); }, 0.3f,
-                          4, 0.14f};
+const AudioClip kFootstep{[] { return Thump(130, 70, 0.014f).Add(Tick(1400, 0.011f), 0.8f, 0.012f).Finish(); }, 0.3f, 4,
+                          0.14f};
 const AudioClip kJump{[] { return Tick(900, 0.012f).Add(Whoosh(350, 1100, 0.22f), 0.8f).Finish(); }, 0.3f, 6, 0.08f};
 const AudioClip kLand{[] { return Thump(110, 45, 0.035f).Add(Tick(800, 0.025f), 0.7f).Finish(); }, 0.45f, 6, 0.08f};
 const AudioClip kDash{

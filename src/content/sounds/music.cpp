@@ -19,9 +19,10 @@ struct Chord {
     std::array<int, 4> notes;
 };
 
-/// Patterns have a sign for each sixteenth of a bar, and '.' is a rest. In a drum's, 'x' is a hit. In the bass's, a digit
-/// counts semitones above the chord's root, with 'o' for the octave. In the others a digit picks a note of the chord,
-/// from 4 on an octave higher. Each chord lasts a bar, and they are played twice: the melody joins the second time.
+/// Patterns have a sign for each sixteenth of a bar, and '.' is a rest. In a drum's, 'x' is a hit. In the bass's, a
+/// digit counts semitones above the chord's root, with 'o' for the octave. In the others a digit picks a note of the
+/// chord, from 4 on an octave higher. Each chord lasts a bar, and they are played twice: the melody joins the second
+/// time.
 struct Song {
     float beatsPerMinute;
     std::array<Chord, 4> chords;
@@ -51,7 +52,10 @@ Track Pad(const Chord& chord, float seconds, float brightness) {
 }
 
 Track Bass(int note) {
-    return Tone(Saw, Frequency(note), 0.34f).LowPass(900, 160, 1.2f).Add(Tone(Sine, Frequency(note), 0.34f)).Decay(0.16f, 0.006f);
+    return Tone(Saw, Frequency(note), 0.34f)
+        .LowPass(900, 160, 1.2f)
+        .Add(Tone(Sine, Frequency(note), 0.34f))
+        .Decay(0.16f, 0.006f);
 }
 
 Track Key(int note, float brightness) {
@@ -70,7 +74,8 @@ std::vector<float> Perform(const Song& song) {
     constexpr int kBars = 8;
     const float step = 15 / song.beatsPerMinute;
     const Track kick = Tone(Sine, 125, 40, 0.22f).Decay(0.06f);
-    const Track snare = Noise(0.22f).HighPass(1100).Decay(0.035f).Add(Tone(Triangle, 200, 160, 0.1f).Decay(0.025f), 0.7f);
+    const Track snare =
+        Noise(0.22f).HighPass(1100).Decay(0.035f).Add(Tone(Triangle, 200, 160, 0.1f).Decay(0.025f), 0.7f);
     const Track hat = Noise(0.07f, 2).HighPass(7000).Decay(0.012f);
 
     Track mix(step * kStepsPerBar * kBars);
@@ -83,12 +88,13 @@ std::vector<float> Perform(const Song& song) {
             }
         };
         mix.AddLooped(Pad(chord, step * kStepsPerBar + 0.4f, song.brightness), 0.04f, start);
-        play(song.kick, 0.7f, [&](char) { return kick; });
-        play(song.snare, 0.26f, [&](char) { return snare; });
-        play(song.hat, 0.1f, [&](char) { return hat; });
+        play(song.kick, 0.7f, [&](char) -> const Track& { return kick; });
+        play(song.snare, 0.26f, [&](char) -> const Track& { return snare; });
+        play(song.hat, 0.1f, [&](char) -> const Track& { return hat; });
         play(song.bass, 0.28f, [&](char sign) { return Bass(chord.root + (sign == 'o' ? 12 : sign - '0')); });
         play(song.keys, 0.09f, [&](char sign) { return Key(NoteOf(chord, sign), song.brightness); });
-        if (bar >= 4) play(song.melody[bar % 4], 0.24f, [&](char sign) { return Bell(NoteOf(chord, sign) + 12, step * 3); });
+        if (bar >= 4)
+            play(song.melody[bar % 4], 0.24f, [&](char sign) { return Bell(NoteOf(chord, sign) + 12, step * 3); });
     }
     return mix.Drive(0.9f).Finish();
 }

@@ -36,6 +36,7 @@ struct Arm {
     Vec3 At(const StreetPlan& plan, float right, float out) const {
         return plan.Junction(column, row) + Yaw(90.0f * static_cast<float>(index)) * Vec3(right, 0, out);
     }
+    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 in the generated comparisons for a pointer.
     auto operator<=>(const Arm&) const = default;
 };
 
@@ -90,7 +91,9 @@ private:
     int StreetOutOf(const Arm& arm) {
         const auto [entry, isNew] = streets.try_emplace(arm, static_cast<int>(lanes.size()));
         if (isNew) {
-            lanes.push_back({{arm.Outbound(plan, StreetPlan::kStopLine), arm.FarEnd().Inbound(plan, StreetPlan::kStopLine)}, kStreetSpeed});
+            lanes.push_back(
+                {{arm.Outbound(plan, StreetPlan::kStopLine), arm.FarEnd().Inbound(plan, StreetPlan::kStopLine)},
+                 kStreetSpeed});
         }
         return entry->second;
     }
@@ -109,7 +112,8 @@ Junction& AddJunction(SceneObject& parent, const StreetPlan& plan, const std::ve
     // About the time from one junction to the next, so that a car that gets one green light often gets another.
     junction.headStart = static_cast<float>((column + row) * 23 % 31);
     for (const Ref<PedestrianCrossing>& crossing : crossings) {
-        if (crossing->column == column && crossing->row == row) junction.crossings[static_cast<int>(crossing->arm)] = crossing;
+        if (crossing->column == column && crossing->row == row)
+            junction.crossings[static_cast<int>(crossing->arm)] = crossing;
     }
 
     std::array<bool, 4> present{};
@@ -127,10 +131,8 @@ Template WithDriver(const TrafficCarTemplate& design) {
                 driver.wheels = car.Find(TrafficCarTemplate::kWheels);
                 driver.brakeLights = car.Find(TrafficCarTemplate::kBrakeLights);
                 driver.horn = &sounds::kHorn;
-                driver.engine = car.AddComponent<AudioSource>();
-                driver.engine->clip = &sounds::kCarEngine;
-                driver.engine->volume = 0.13f;
-                driver.engine->loop = driver.engine->playOnEnable = true;
+                driver.engine = AddLoop(car, sounds::kCarEngine, 0.13f);
+                driver.engine->playOnEnable = true;
             }};
 }
 

@@ -16,6 +16,14 @@ void AudioSource::Stop() {
     playback = 0;
 }
 
+AudioSource& AddLoop(SceneObject& object, const AudioClip& clip, float volume) {
+    auto& source = object.AddComponent<AudioSource>();
+    source.clip = &clip;
+    source.volume = volume;
+    source.loop = true;
+    return source;
+}
+
 void Audio::Play(const AudioClip* clip, float volume) {
     if (clip) AudioSystem::Get().PlayOnce(*clip, std::nullopt, volume);
 }

@@ -34,6 +34,9 @@ private:
     std::uint32_t playback = 0;  ///< Tells one `Play` from the next.
 };
 
+/// Adds a source that repeats the clip once it is played.
+AudioSource& AddLoop(SceneObject& object, const AudioClip& clip, float volume = 1);
+
 /// Sounds that play once, in the "Sound" group, and need no object.
 namespace Audio {
 

@@ -52,7 +52,7 @@ private:
     bool aiming = false;
     double raisedUntil = 0;
     float pitchOffset = 0;  ///< Degrees from the view down to the last shot, which aim assist may have bent.
-    float yawOffset = 0;  ///< The same to the right.
+    float yawOffset = 0;    ///< The same to the right.
 };
 
 }  // namespace halvex

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "kits/combat/camera_shake.h"
+#include "kits/combat/targeting.h"
 
 namespace halvex {
 

@@ -7,9 +7,9 @@
 namespace halvex {
 namespace {
 
-constexpr float kCloseRange = 3.2f;     ///< Metres within which anything ahead draws the aim, at any height.
-constexpr float kCloseAngle = 50;       ///< Degrees to either side, within that range.
-constexpr float kElbowRange = 1.3f;     ///< Metres within which a figure draws it from beside the shooter too.
+constexpr float kCloseRange = 3.2f;  ///< Metres within which anything ahead draws the aim, at any height.
+constexpr float kCloseAngle = 50;    ///< Degrees to either side, within that range.
+constexpr float kElbowRange = 1.3f;  ///< Metres within which a figure draws it from beside the shooter too.
 constexpr float kElbowAngle = 130;
 constexpr float kPointBlankAngle = 18;  ///< Degrees within which it even wins over what is under the crosshair.
 constexpr float kPointBlankRange = 2;   ///< Metres within which it does.
@@ -44,9 +44,10 @@ Best FindCloseTarget(const Sighting& sighting, const TargetLayers& layers, const
         if (!FeelsHits(collider->Object())) continue;
         const Vec3 point = Lerp(collider->ClosestPoint(sighting.origin), collider->WorldBounds().Centre(), 0.4f);
         const float angle = Angle(Flat(sighting.view.direction), Flat(point - shooter.Position()));
-        const bool atElbow = layers.figures.Contains(collider->Object().layer) &&
-                             Length(Flat(point - shooter.Position())) < kElbowRange;
-        if (angle < (atElbow ? kElbowAngle : kCloseAngle) && IsInSight(sighting.origin, point, *collider, layers, shooter)) {
+        const bool atElbow =
+            layers.figures.Contains(collider->Object().layer) && Length(Flat(point - shooter.Position())) < kElbowRange;
+        if (angle < (atElbow ? kElbowAngle : kCloseAngle) &&
+            IsInSight(sighting.origin, point, *collider, layers, shooter)) {
             best.Offer(point, angle);
         }
     }
@@ -54,7 +55,7 @@ Best FindCloseTarget(const Sighting& sighting, const TargetLayers& layers, const
 }
 
 Best FindNearCrosshair(const Sighting& sighting, LayerMask among, const TargetLayers& layers,
- const SceneObject& shooter) {
+                       const SceneObject& shooter) {
     const ViewRay& view = sighting.view;
     const float halfWidth = 1 + kAssistRange * std::tan(sighting.assistAngle * kDegToRad);
     const Pose corridor{sighting.origin + view.direction * (kAssistRange / 2), LookRotation(view.direction)};

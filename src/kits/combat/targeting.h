@@ -3,10 +3,14 @@
 #include <optional>
 
 #include "engine/physics/physics.h"
-#include "engine/render/camera.h"
 
 // Finding what a shot or a blow is meant for. A thumb on glass is not a mouse, so near misses count.
 namespace halvex {
+
+struct ViewRay {
+    Vec3 origin = kZero;
+    Vec3 direction = kForward;
+};
 
 struct TargetLayers {
     LayerMask all = kAllLayers;  ///< What a weapon can hit.

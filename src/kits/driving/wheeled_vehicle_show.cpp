@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kGears = 4;
 constexpr float kWheelArchRoom = 0.12f;  ///< Metres by which a wheel model may rise or drop.
-constexpr float kKnockSpeed = 3;      ///< Metres a second.
+constexpr float kKnockSpeed = 3;         ///< Metres a second.
 constexpr float kSmashSpeed = 11;
 
 /// Fades a loop, and lets it play only while it can be heard.

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "content/layers.h"
-#include "content/models/people/zombie.h"
+#include "content/models/zombie.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_mesh.h"

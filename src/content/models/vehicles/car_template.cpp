@@ -34,7 +34,7 @@ Rigidbody& AddCarChassis(SceneObject& root, const CarModel& model) {
             corners.emplace_back(x, car.beltHeight, end * car.wheelBase / 2);
         }
     }
-    root.AddComponent<Collider>(HullShape(std::move(corners)));
+    root.AddComponent<Collider>(HullShape(corners));
     AddSolid(root, {{0.2f - car.Side(), car.beltHeight, car.deck},
                     {car.Side() - 0.2f, car.roofHeight, car.roofFront + 0.2f}});
     return body;

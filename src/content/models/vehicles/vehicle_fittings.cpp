@@ -121,13 +121,6 @@ void AddGrips(Vehicle& vehicle, const human::Seat& seat) {
                         .leftFoot = sitPoint.AddChild("LeftPedal", seat.foot * kMirror)};
 }
 
-AudioSource& AddLoop(SceneObject& root, const AudioClip& clip) {
-    auto& source = root.AddComponent<AudioSource>();
-    source.clip = &clip;
-    source.loop = true;
-    return source;
-}
-
 void AddCrashEffects(WheeledVehicle& controller) {
     controller.crashEffects = {.bump = effects::Bump(), .knock = effects::Crash(0.5f), .smash = effects::Crash(1)};
 }

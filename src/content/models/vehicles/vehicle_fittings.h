@@ -43,7 +43,6 @@ void AddWayIn(Vehicle& vehicle, const Bounds& box, SceneObject& carrier, const V
 /// Adds grips and pedals round the sit point.
 void AddGrips(Vehicle& vehicle, const human::Seat& seat);
 
-AudioSource& AddLoop(SceneObject& root, const AudioClip& clip);
 /// Engine, skid and crash sounds, and the tyres' smoke from behind `rearAxle`.
 void AddRoadNoise(WheeledVehicle& controller, const AudioClip& engine, const Vec3& rearAxle);
 /// The crashes alone.

@@ -162,7 +162,8 @@ Image& AddWeaponsButton(SceneObject& controls, const WeaponSelection& weapons) {
 void AddMouseHelp(SceneObject& controls) {
     constexpr float kSecondsShown = 15;
     SceneObject& plate = ui::AddBox(controls, "MouseHelp", ui::At(ui::kTopLeft, {theme::kMargin, 100}, {340, 80}),
-                                    {.color = theme::kGlass.color, .cornerRadius = 14}).Object();
+                                    {.color = theme::kGlass.color, .cornerRadius = 14})
+                             .Object();
     ui::AddText(plate, "Label", ui::Inset(14, 0, 10, 0),
                 "<color=Yellow>Tab</color> or <color=Yellow>right button</color>: look with the mouse\n"
                 "<color=Yellow>Left button</color>, while looking: attack\n"

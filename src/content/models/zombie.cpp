@@ -1,4 +1,4 @@
-#include "content/models/people/zombie.h"
+#include "content/models/zombie.h"
 
 #include "content/layers.h"
 #include "content/models/effects.h"
