@@ -1,6 +1,7 @@
 #include "kits/character/simple_melee_ai.h"
 
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "kits/character/melee_manager.h"
 #include "kits/character/third_person_controller.h"
