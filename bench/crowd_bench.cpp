@@ -82,6 +82,9 @@ void Crowd(benchmark::State& state) {
 
     const double before = AllocatedBytes();
     StartCrowd(walkers, pool);
+    for (int slot = 0; slot < walkers; ++slot) {
+        if (!API::GetPedestrian(slot)->IsActive) return state.SkipWithError("Not everybody found a place.");
+    }
     for (int step = 0; step < kCrowdWarmUpSteps; ++step) engine.RunFrame();
     // The first run of a size counts: a later one finds the tables of references and subscriptions already grown.
     static std::map<int, double> bytes;

@@ -105,7 +105,7 @@ public:
             const auto sides = static_cast<float>(4 * (place - block));
             const auto side = static_cast<int>(sides);
             const bool clockwise = random.Chance(0.5f);
-            routes.push_back({block, clockwise ? side + 1 : side, clockwise ? 1 : 3});
+            routes.push_back({block, clockwise ? side + 1 : side, clockwise ? 1 : 3, random.Range(-1.0f, 1.0f)});
 
             const dtCrowdAgentParams params{.radius = kRadius,
                                             .height = 1.8f,
@@ -115,7 +115,7 @@ public:
                                             .pathOptimizationRange = 30 * kRadius,
                                             .separationWeight = 2,
                                             .updateFlags = DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION};
-            const Vec3 start = Lerp(Corner(block, side), Corner(block, side + 1), sides - static_cast<float>(side));
+            const Vec3 start = Lerp(Corner(routes.back(), side), Corner(routes.back(), side + 1), sides - static_cast<float>(side));
             crowd.addAgent(&start.x, &params);
             SendOn(agent);
         }
@@ -146,16 +146,17 @@ private:
         int block;
         int corner;  ///< That it is heading for, clockwise from the south-west one.
         int turn;    ///< From one corner to the next.
+        float offset;  ///< Metres from the middle of the lane, or all would meet head-on.
     };
 
-    Vec3 Corner(int block, int corner) const {
-        constexpr float kReach = StreetPlan::kPitch / 2 - StreetPlan::kWalkLine;
-        return plan.Block(block % plan.columns, block / plan.columns).Centre() +
-               Yaw(90.0f * static_cast<float>(corner)) * Vec3(-kReach, 0, -kReach);
+    Vec3 Corner(const Route& route, int corner) const {
+        const float reach = StreetPlan::kPitch / 2 - StreetPlan::kWalkLine + route.offset;
+        return plan.Block(route.block % plan.columns, route.block / plan.columns).Centre() +
+               Yaw(90.0f * static_cast<float>(corner)) * Vec3(-reach, 0, -reach);
     }
 
     void SendOn(int agent) {
-        const Vec3 goal = Corner(routes[agent].block, routes[agent].corner);
+        const Vec3 goal = Corner(routes[agent], routes[agent].corner);
         dtPolyRef polygon = 0;
         std::array<float, 3> point{};
         crowd.getNavMeshQuery()->findNearestPoly(&goal.x, crowd.getQueryExtents(), crowd.getFilter(0), &polygon,
