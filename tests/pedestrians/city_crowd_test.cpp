@@ -150,7 +150,9 @@ TEST_F(LongCityCrowd, HalfAnHourKeepsTheStreetsFullAndMoving) {
         for (int second = 10; second < 450; ++second) {
             game.Play("wait 1");
             ASSERT_LT(watch.Look(), 60) << stand << ", second " << second;
-            ASSERT_GE(CountNearCamera(65), 25) << stand << ", second " << second;
+            ASSERT_GE(CountNearCamera(90), 60) << stand << ", second " << second;
+            // At the edge of the city only half of this circle has streets.
+            ASSERT_GE(CountNearCamera(65), 15) << stand << ", second " << second;
         }
     }
     EXPECT_EQ(setOffAtRed, 0);
