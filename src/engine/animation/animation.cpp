@@ -1,19 +1,12 @@
 #include "engine/animation/animation.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/prefetch.h"
 
 namespace halvex {
 namespace {
 
-constexpr std::size_t kLookAhead = 4;  ///< Animators. A crowd's time goes on waiting for memory.
-constexpr std::size_t kCacheLine = 64;
-
-template <class T>
-void Prefetch(const T& thing) {
-    for (std::size_t at = 0; at < sizeof thing; at += kCacheLine) {
-        __builtin_prefetch(reinterpret_cast<const char*>(&thing) + at);
-    }
-}
+constexpr std::size_t kLookAhead = 4;  ///< Animators.
 
 }  // namespace
 

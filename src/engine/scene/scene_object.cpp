@@ -165,6 +165,9 @@ void SceneObject::Refresh() const {
 void SceneObject::Moved(const SceneObject& origin) {
     stale = true;
     if (Wants(Message::Moved)) {
+        // Asked for together, the components arrive in the time of one.
+        for (const Attached& attached : components) __builtin_prefetch(&attached.component->interests);
+        for (const auto& child : children) __builtin_prefetch(&child->components);
         for (const Attached& attached : components) {
             Component& component = *attached.component;
             if (component.Wants(Message::Moved) && component.running) component.OnMoved(origin);

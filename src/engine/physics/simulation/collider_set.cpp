@@ -1,5 +1,6 @@
 #include "engine/physics/simulation/collider_set.h"
 
+#include "engine/core/prefetch.h"
 #include "engine/physics/simulation/body_set.h"
 
 namespace halvex::simulation {
@@ -47,8 +48,20 @@ void ColliderSet::Recycle(int id) {
 }
 
 void ColliderSet::Synchronise() {
+    constexpr std::size_t kLookAhead = 4;
+    const auto upcoming = [this](std::size_t i) -> const Proxy* {
+        return i < moved.size() && proxies[moved[i]].IsPlaced() ? &proxies[moved[i]] : nullptr;
+    };
     // By index, since a collider that has changed bodies is added anew.
     for (std::size_t i = 0; i < moved.size(); ++i) {
+        // Each of these is found through the one before, so they are fetched in stages.
+        if (i + 3 * kLookAhead < moved.size()) Prefetch(proxies[moved[i + 3 * kLookAhead]]);
+        if (const Proxy* later = upcoming(i + 2 * kLookAhead)) {
+            Prefetch(*later->collider);
+            __builtin_prefetch(later->body);
+        }
+        if (const Proxy* soon = upcoming(i + kLookAhead)) Prefetch(soon->collider->Object());
+
         const int id = moved[i];
         Proxy& proxy = proxies[id];
         if (proxy.state == Proxy::State::Gone) continue;
