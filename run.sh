@@ -11,6 +11,7 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || [[ " $* " =~ \ (-h|--help|--vers
 fi
 
 echo "There is no display here, so the game plays a tour by itself and takes screenshots."
+[ $# = 0 ] || echo "The tour takes no flags, so these are ignored: $*"
 "$root/scripts/build.sh" release halvex-playthrough
 tour=$root/build/tour
 mkdir -p "$tour"

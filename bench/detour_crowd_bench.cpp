@@ -115,7 +115,8 @@ public:
                                             .pathOptimizationRange = 30 * kRadius,
                                             .separationWeight = 2,
                                             .updateFlags = DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION};
-            const Vec3 start = Lerp(Corner(routes.back(), side), Corner(routes.back(), side + 1), sides - static_cast<float>(side));
+            const Vec3 start =
+                Lerp(Corner(routes.back(), side), Corner(routes.back(), side + 1), sides - static_cast<float>(side));
             crowd.addAgent(&start.x, &params);
             SendOn(agent);
         }
@@ -144,8 +145,8 @@ public:
 private:
     struct Route {
         int block;
-        int corner;  ///< That it is heading for, clockwise from the south-west one.
-        int turn;    ///< From one corner to the next.
+        int corner;    ///< That it is heading for, clockwise from the south-west one.
+        int turn;      ///< From one corner to the next.
         float offset;  ///< Metres from the middle of the lane, or all would meet head-on.
     };
 
