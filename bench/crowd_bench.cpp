@@ -11,7 +11,6 @@
 #include "engine/loop/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
-#include "engine/scene/block_pool.h"
 #include "engine/scene/world.h"
 #include "pedestrians/api.h"
 #include "pedestrians/pedestrian.h"
@@ -64,7 +63,7 @@ std::vector<Vec3> Positions(int walkers) {
 
 double AllocatedBytes() {
     const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd - BlockPool::SpareBytes());
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
 
 /// One whole undrawn frame with one physics step: behaviours, root motion, the walk job, triggers and physics.

@@ -1,12 +1,15 @@
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include "app/playthrough/things.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/host/application.h"
+#include "engine/scene/block_pool.h"
 #include "engine/ui/ui.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/vehicles/vehicle.h"
@@ -85,10 +88,16 @@ TEST(LongSoak, RandomPlayNeverErrsAndNeverLeavesThePlayerWithoutControl) {
     }
 }
 
+/// Megabytes in use, which leaves out what the system's allocator and the block pool have free.
 double HeldAfterCollection() {
     ManagedHeap::Get().Collect();
     const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd);
+    const double held = static_cast<double>(heap.uordblks + heap.hblkhd - BlockPool::SpareBytes()) / 1e6;
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    fmt::print("After {:.0f} s: {:.2f} MB in use, {:.1f} MB resident\n", Time::RealNow(), held,
+               pages * getpagesize() / 1e6);
+    return held;
 }
 
 TEST(LongSoak, AHundredTripsToTheCityHoldNoMoreMemoryThanTheFirstFew) {
@@ -102,9 +111,7 @@ TEST(LongSoak, AHundredTripsToTheCityHoldNoMoreMemoryThanTheFirstFew) {
         if (trip == 10) early = HeldAfterCollection();
         if (trip < 100) game.Play("tap Back");
     }
-    const double late = HeldAfterCollection();
-    EXPECT_LT(late, early * 1.1);
-    fmt::print("Held after 10 trips: {:.1f} MB; after 100: {:.1f} MB\n", early / 1e6, late / 1e6);
+    EXPECT_LT(HeldAfterCollection(), early * 1.1);
 }
 
 TEST(LongSoak, LongPlayHoldsNoMoreMemoryThanItsBeginning) {
@@ -112,6 +119,11 @@ TEST(LongSoak, LongPlayHoldsNoMoreMemoryThanItsBeginning) {
     game.StartMode();
     ThePlayer().GetComponent<HealthController>()->maxHealth = 1e9;
     const int minutes = Setting("HALVEX_SOAK_MINUTES", 8);
+    // From the harbour, where the cars that were left standing are out of reach and so are cleared away.
+    const auto held = [&game] {
+        game.Play("goto 0 0 -255\nlook 180 0\nwait 3\nlook 180 0\nwait 3");
+        return HeldAfterCollection();
+    };
     double early = 0;
     for (int round = 1; round <= minutes * 3; ++round) {
         game.Play(
@@ -119,11 +131,9 @@ TEST(LongSoak, LongPlayHoldsNoMoreMemoryThanItsBeginning) {
             "goto TrafficCar\nwait 0.1\nkey E\nwait 2\nkey W 3\nkey R\nwait 3.9\nprint timescale\nexpect print "
             "timescale 1");
         game.trace.lines.clear();
-        if (round == 9) early = HeldAfterCollection();
+        if (round == 9) early = held();
     }
-    const double late = HeldAfterCollection();
-    EXPECT_LT(late, early * 1.1);
-    fmt::print("Held after 3 minutes: {:.1f} MB; after {}: {:.1f} MB\n", early / 1e6, minutes, late / 1e6);
+    EXPECT_LT(held(), early * 1.1);
 }
 
 }  // namespace

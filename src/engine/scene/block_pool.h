@@ -8,8 +8,9 @@ namespace halvex::BlockPool {
 
 /// `size` is that of a type with a pointer in it.
 void* Take(std::size_t size);
+/// Memory goes back to the system as soon as a whole slab of it is free.
 void Give(void* block, std::size_t size);
-/// Bytes that the pool keeps for later: it gives nothing back to the system.
+/// Bytes of its slabs that hold nothing.
 std::size_t SpareBytes();
 
 /// The base of a class with a virtual destructor whose objects come from the pool.

@@ -127,7 +127,6 @@ public:
 
     const Vec3& LocalPosition() const { return local.position; }
     const Quat& LocalRotation() const { return local.rotation; }
-    const Vec3& LocalScale() const { return localScale; }
     void SetLocalPosition(const Vec3& position) { SetLocalPose({position, local.rotation}); }
     void SetLocalRotation(const Quat& rotation) { SetLocalPose({local.position, rotation}); }
     void SetLocalPose(const Pose& pose);
