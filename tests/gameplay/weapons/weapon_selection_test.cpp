@@ -1,5 +1,8 @@
 #include "gameplay/weapons/weapon_selection.h"
 
+#include <fmt/core.h>
+
+#include "engine/host/preferences.h"
 #include "engine/ui/image.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/weapons/my_toggle.h"
@@ -47,6 +50,25 @@ TEST(WeaponSelection, KeysEquipWhatIsUnlockedAndKeepTheHudInStep) {
     EXPECT_EQ(Equipped(selection), 0);
     EXPECT_FALSE(selection.aimToggle->Object().IsActive());
     EXPECT_EQ(selection.shootImage->sprite, selection.handSprite);
+}
+
+TEST(WeaponSelection, EachWatchedAdUnlocksItsOwnWeapon) {
+    TestGame game({.config = R"({"remote": {"values": {"RC_Inter_play_button": false}}})"});
+    game.StartMode();
+    const struct {
+        int index;
+        const char* placement;
+        const char* flag;
+    } cases[] = {{4, "Unlock_Rocket", "IsRocketUnlocked"},
+                 {3, "Unlock_Sniper", "IsSniperUnlocked"},
+                 {2, "Unlock_AK47", "IsAkUnlocked"}};
+    for (const auto& each : cases) {
+        EXPECT_FALSE(Preferences::HasKey(each.flag));
+        game.Play(fmt::format("wait 3\nkey {}\nexpect ad show rewarded {}\nwait 6\ntap AdClose", each.index + 1,
+                              each.placement));
+        EXPECT_EQ(Preferences::GetInt(each.flag), 1) << each.flag;
+        EXPECT_EQ(Equipped(*Scenes::FindFirst<WeaponSelection>()), each.index);
+    }
 }
 
 TEST(WeaponSelection, ADashCutShortByDeactivationDoesNotBlockTheNext) {
