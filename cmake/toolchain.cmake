@@ -17,6 +17,14 @@ if(HALVEX_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
 
+option(HALVEX_FUZZ "Build the coverage-guided fuzzers of the readers; needs clang" OFF)
+if(HALVEX_FUZZ)
+    # Clang 14 cannot compile coroutines with the undefined-behaviour sanitizer; the sanitize preset reads every kept
+    # input with it.
+    add_compile_options(-fsanitize=fuzzer-no-link,address -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let every checkout share one cache.
