@@ -117,6 +117,23 @@ TEST_F(Requests, NoCallbackRunsOnADestroyedController) {
     EXPECT_TRUE(trace.Saw("error AdController instance is null.*"));
 }
 
+TEST_F(Requests, ADuplicatesTeardownLeavesTheLiveControllersCallbacksAlone) {
+    const auto addDuplicate = [this] {
+        SceneObject::Create("Duplicate").AddComponent<AdController>();
+        RunFrames(2);
+    };
+    Boot();
+    addDuplicate();
+    Initialize();
+    EXPECT_EQ(sdk.calls.size(), 7);
+    addDuplicate();
+    trace.lines.clear();
+    sdk.Events(AdFormat::Mrec).loaded.Raise("", {});
+    sdk.Events(AdFormat::AppOpen).loadFailed.Raise("", {});
+    EXPECT_EQ(trace.Matching("log *"), (Lines{"log -------- MRec ad loaded --------",
+                                              "log =============> Load Failed App Open Ads <==============="}));
+}
+
 struct RetryCase {
     const char* name;
     AdFormat format;
