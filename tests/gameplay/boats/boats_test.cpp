@@ -84,9 +84,18 @@ TEST_F(Boats, AFloatSettlesOnTheWaterAndTiltsOnlyWithThreePoints) {
     }
 }
 
-TEST_F(Boats, TheBestFitOfPointsInALineIsLevel) {
-    const Vec3 line[] = {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}};
-    EXPECT_EQ(WaterPhysics::BestFitNormal(line), kUp);
+TEST_F(Boats, TheBestFitLeansAgainstTheSlopeAndIsLevelWithoutASurface) {
+    // On y = 0.5 x - 0.25 z + 3.
+    const std::vector<Vec3> slope{{0, 3, 0}, {2, 4, 0}, {0, 2, 4}, {2, 3, 4}, {1, 3.25f, 1}};
+    const std::pair<std::vector<Vec3>, Vec3> cases[] = {
+        {slope, glm::normalize(Vec3{-0.5f, 1, 0.25f})},
+        {{{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}, kUp},
+        {{{0, 0, 0}, {0, 1, 1}, {0, 3, 2}}, kUp},
+        {{{0, 0, 0}, {3, 2, 1}}, kUp},
+    };
+    for (const auto& [points, normal] : cases) {
+        EXPECT_LT(Angle(WaterPhysics::BestFitNormal(points), normal), 0.1f) << points.size();
+    }
 }
 
 TEST_F(Boats, AnOutboardDrivesToItsSpeedSteersFromTheSternAndRunsItsWakeByKey) {
