@@ -1,4 +1,5 @@
 #include <cmath>
+#include <set>
 
 #include "ads/ads_test.h"
 #include "ads/testing/testing_ads.h"
@@ -21,7 +22,7 @@ struct SilentMediation : AdMediation {
     }
     void SetBannerBackground(std::string_view, const Color&) override { calls.emplace_back("background"); }
     void Load(AdFormat format, std::string_view) override { Note("load", format); }
-    bool IsReady(AdFormat, std::string_view) const override { return false; }
+    bool IsReady(AdFormat format, std::string_view) const override { return ready.contains(format); }
     void Show(AdFormat format, std::string_view, std::string_view) override { Note("show", format); }
     void Hide(AdFormat format, std::string_view) override { Note("hide", format); }
     void ShowDebugger() override {}
@@ -30,6 +31,7 @@ struct SilentMediation : AdMediation {
     Lines TakeCalls() { return std::exchange(calls, {}); }
 
     Lines calls;
+    std::set<AdFormat> ready;
 };
 
 class Requests : public AdsTest {
@@ -132,6 +134,33 @@ TEST_F(Requests, ADuplicatesTeardownLeavesTheLiveControllersCallbacksAlone) {
     sdk.Events(AdFormat::AppOpen).loadFailed.Raise("", {});
     EXPECT_EQ(trace.Matching("log *"), (Lines{"log -------- MRec ad loaded --------",
                                               "log =============> Load Failed App Open Ads <==============="}));
+}
+
+TEST_F(Requests, TheTestPanelAsksTheControllerItselfAndMirrorsEveryLogLine) {
+    Boot();
+    Initialize();
+    SceneObject& object = SceneObject::Create("Panel");
+    auto& panel = object.AddComponent<TestingAds>();
+    panel.debugText = object.AddComponent<Text>();
+    AdConstants::disableAds();
+    sdk.ready = {AdFormat::Interstitial, AdFormat::Rewarded};
+    sdk.Events(AdFormat::Interstitial).loaded.Raise("", {});
+    sdk.Events(AdFormat::Rewarded).loaded.Raise("", {});
+    Run(AdConstants::AdDelayReward);
+    sdk.calls.clear();
+
+    panel.RequestStaticAd();
+    panel.ShowStaticAd();
+    panel.RequestRewardedAd();
+    EXPECT_EQ(sdk.TakeCalls(), Lines{});
+    panel.ShowRewardedAd();
+    EXPECT_EQ(sdk.TakeCalls(), Lines{"show rewarded"});
+    sdk.ready.clear();
+    panel.RequestRewardedAd();
+    EXPECT_EQ(sdk.TakeCalls(), Lines{"load rewarded"});
+
+    Log::Warning("from elsewhere");
+    EXPECT_EQ(panel.debugText->text, "\n======================================\nfrom elsewhere");
 }
 
 struct RetryCase {
