@@ -283,6 +283,24 @@ TEST_F(Ads, WithAdsOffOnlyRewardedAdsShow) {
     EXPECT_EQ(trace.Matching("ad *"), (Lines{"ad show banner", "ad hide banner", "ad show rewarded Here"}));
 }
 
+TEST_F(Ads, OnlyAStoredOneCountsAsOnAndRatingTheAppHidesTheBanner) {
+    EXPECT_TRUE(AdConstants::shouldDisplayAds());
+    Preferences::SetInt("ADS_KEY", 2);
+    EXPECT_FALSE(AdConstants::shouldDisplayAds());
+    AdConstants::EnableAds();
+    EXPECT_TRUE(AdConstants::CanShowFirstAppOpen());
+
+    Boot();
+    EXPECT_FALSE(AdConstants::CanShowFirstAppOpen());
+    AdsManager::ShowBanner();
+    Run(1);
+    EXPECT_TRUE(AdConstants::shouldDisplayRateMenu());
+    AdConstants::userHasRatedApp();
+    EXPECT_FALSE(AdConstants::shouldDisplayRateMenu());
+    EXPECT_TRUE(AdConstants::shouldDisplayAds());
+    EXPECT_EQ(trace.Matching("ad *"), (Lines{"ad show banner", "ad hide banner"}));
+}
+
 TEST_F(Ads, OnlyTheLatestRequestIsRewardedAndOnlyOnce) {
     RequestReward("BeforeBoot");
     Boot();

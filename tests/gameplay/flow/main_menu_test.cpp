@@ -65,5 +65,13 @@ TEST(MainMenu, OpensThePrivacyPageAndQuits) {
     EXPECT_TRUE(Application::Get().IsQuitting());
 }
 
+TEST(MainMenu, AnEmptyPrivacyAddressOpensNothing) {
+    TestGame test({.config = R"({"ads": {"fill": false}, "privacyPolicy": ""})"});
+    bool opened = false;
+    Application::Get().urlRequested.Subscribe(&test, [&opened](std::string_view) { opened = true; });
+    test.Play("expect scene MainMenu\ntap Settings\ntap PrivacyPolicy");
+    EXPECT_FALSE(opened);
+}
+
 }  // namespace
 }  // namespace halvex
