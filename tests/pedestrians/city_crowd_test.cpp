@@ -10,7 +10,10 @@
 #include "pedestrians/events.h"
 #include "pedestrians/pedestrian.h"
 #include "support/test_game.h"
+#include "traffic/junction.h"
+#include "traffic/lane.h"
 #include "traffic/pedestrian_crossing.h"
+#include "traffic/traffic_component.h"
 #include "urban/grid/grid_data_handler.h"
 
 namespace halvex::Tarnel::PedestrianSystem {
@@ -86,13 +89,28 @@ TEST_F(CityCrowd, TheWalkwaysAreClearConnectedAndCrossOnlyAtZebras) {
     EXPECT_TRUE(API::GetPath({-230, 0, -230}, {230, 0, 230}, PedestrianTypes::Normal));
 }
 
-TEST_F(CityCrowd, ACrossingKnowsWhoIsOnItUntilTheyArriveOrGo) {
+TEST_F(CityCrowd, ACrossingKnowsWhoIsOnItAndKeepsCarsOutUntilTheyArriveOrGo) {
     const auto crossings = Scenes::FindAll<PedestrianCrossing>();
     const auto isOccupied = [](const auto& crossing) { return crossing->IsOccupied(); };
     ASSERT_TRUE(game.RunUntil([&] { return std::ranges::any_of(crossings, isOccupied); }, 60));
     const Ref<PedestrianCrossing> first = *std::ranges::find_if(crossings, isOccupied);
     game.Run(4);
     EXPECT_TRUE(first->IsOccupied());
+
+    // Somebody who is still on it when the walk signal ends keeps the cars out of that arm.
+    const int arm = static_cast<int>(first->arm);
+    const auto junctions = Scenes::FindAll<Junction>();
+    const Ref<Junction> junction =
+        *std::ranges::find_if(junctions, [&](const Ref<Junction>& each) { return each->crossings[arm] == first; });
+    ASSERT_TRUE(game.RunUntil([&] { return !junction->Shown().IsWalk(arm); }, 10));
+    ASSERT_TRUE(first->IsOccupied());
+    int ways = 0;
+    for (const Lane& way : Scenes::FindFirst<TrafficComponent>()->lanes) {
+        if (way.junction != junction || (way.entryArm != arm && way.exitArm != arm)) continue;
+        EXPECT_FALSE(junction->IsFree(way));
+        ++ways;
+    }
+    EXPECT_GT(ways, 0);
     EXPECT_TRUE(game.RunUntil([&] { return !first->IsOccupied(); }, 20));
 
     ASSERT_TRUE(game.RunUntil([&] { return std::ranges::any_of(crossings, isOccupied); }, 60));
