@@ -101,6 +101,24 @@ TEST_P(EachKind, SeatsThePlayerAlthoughItMovesMeanwhile) {
     EXPECT_LT(Angle(Player().Forward(), vehicle.sitPoint->Forward()), 1);
 }
 
+TEST_F(InTheCity, TheHelicoptersRiderJumpsClearOnFootAndItsEngineStopsThen) {
+    HelicopterController& flight = *Board("Helicopter").GetComponent<HelicopterController>();
+    game.Play("key Space 1");
+    ASSERT_GT(flight.engineForce, 0);
+    std::vector<bool> jumpedOnFoot;
+    Rider().thirdPersonController->onJumped.Subscribe(&Rider(), [&] {
+        jumpedOnFoot.push_back(IsOnFoot());
+        EXPECT_TRUE(flight.canControl) << "not before the jump";
+    });
+    Rider().ExitVehicle();
+    game.RunFrames(1);
+    EXPECT_GT(flight.engineForce, 0) << "not at once";
+    game.Run(2);
+    EXPECT_EQ(jumpedOnFoot, std::vector<bool>{true});
+    EXPECT_FALSE(flight.canControl);
+    EXPECT_EQ(flight.engineForce, 0);
+}
+
 enum class Moment { AtTheDoor, MovingIn, Seated, Braking, MovingOut };
 
 class DestroyedVehicle : public InTheCity, public testing::WithParamInterface<std::tuple<const char*, Moment>> {};
