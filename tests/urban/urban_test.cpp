@@ -1,10 +1,14 @@
 #include <limits>
 
+#include "engine/render/camera.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
 #include "support/test_engine.h"
 #include "urban/component_utilities.h"
 #include "urban/destroyable_manager.h"
 #include "urban/grid/grid_data_handler.h"
 #include "urban/path_finding/a_star.h"
+#include "urban/visibility_script.h"
 
 namespace halvex::Tarnel::UrbanSystem::Internal {
 namespace {
@@ -99,6 +103,30 @@ TEST(DestroyableManager, ReleasesEachOnceInOrder) {
     DestroyableManager::Instance().DestroyAll();
     DestroyableManager::Instance().DestroyAll();
     EXPECT_EQ(released, (Indices{1, 3}));
+}
+
+TEST(VisibilityScript, AResetAgentIsOutOfViewUntilItIsSeenAgain) {
+    TestEngine game;
+    SceneObject::Create("Camera").AddComponent<Camera>();
+    SceneObject& agent = SceneObject::Create("Agent");
+    agent.SetPosition({0, 0, -10});
+    MeshBuilder box;
+    box.Box(kZero, kOne, kWhite);
+    AddMesh(agent, box.Build());
+    VisibilityScript& visibility = agent.AddComponent<VisibilityScript>();
+    game.RunFrames(3);
+    EXPECT_FALSE(visibility.IsNotInView()) << "not yet told either way";
+
+    visibility.Reset();
+    const struct {
+        float z;
+        bool notInView;
+    } steps[] = {{-10, true}, {10, false}, {-10, true}, {10, false}};
+    for (const auto& [z, notInView] : steps) {
+        agent.SetPosition({0, 0, z});
+        game.RunFrames(3);
+        EXPECT_EQ(visibility.IsNotInView(), notInView) << z;
+    }
 }
 
 /// From 0 to 3 straight by way of 1, or round by way of 2.

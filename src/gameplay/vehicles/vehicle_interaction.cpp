@@ -108,7 +108,8 @@ void VehicleInteraction::SetActivePlayerScripts(bool value) {
 
 void VehicleInteraction::OnUpdate() {
     if (!followVehicle) return;
-    if (characterInput->Horizontal() != 0 || characterInput->Vertical() != 0) return StopWalking();
+    // The vehicle, and the door point with it, may have gone on the way.
+    if (!targePoint || characterInput->Horizontal() != 0 || characterInput->Vertical() != 0) return StopWalking();
 
     const Vec3 here = Object().Position();
     agent->SetDestination(targePoint->Position());

@@ -4,7 +4,9 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
+#include "gameplay/vehicles/car.h"
 #include "gameplay/vehicles/destroy_after_distance.h"
+#include "gameplay/vehicles/vehicle_trigger.h"
 #include "in_the_city.h"
 #include "kits/car/car_camera.h"
 #include "kits/car/car_controller.h"
@@ -97,6 +99,24 @@ TEST_P(EachKind, SeatsThePlayerAlthoughItMovesMeanwhile) {
     EXPECT_EQ(Player().Parent(), vehicle.sitPoint);
     EXPECT_LT(Length(Player().LocalPosition()), 0.01f);
     EXPECT_LT(Angle(Player().Forward(), vehicle.sitPoint->Forward()), 1);
+}
+
+TEST_F(InTheCity, TheHelicoptersRiderJumpsClearOnFootAndItsEngineStopsThen) {
+    HelicopterController& flight = *Board("Helicopter").GetComponent<HelicopterController>();
+    game.Play("key Space 1");
+    ASSERT_GT(flight.engineForce, 0);
+    std::vector<bool> jumpedOnFoot;
+    Rider().thirdPersonController->onJumped.Subscribe(&Rider(), [&] {
+        jumpedOnFoot.push_back(IsOnFoot());
+        EXPECT_TRUE(flight.canControl) << "not before the jump";
+    });
+    Rider().ExitVehicle();
+    game.RunFrames(1);
+    EXPECT_GT(flight.engineForce, 0) << "not at once";
+    game.Run(2);
+    EXPECT_EQ(jumpedOnFoot, std::vector<bool>{true});
+    EXPECT_FALSE(flight.canControl);
+    EXPECT_EQ(flight.engineForce, 0);
 }
 
 enum class Moment { AtTheDoor, MovingIn, Seated, Braking, MovingOut };
@@ -193,6 +213,46 @@ TEST_F(InTheCity, EveryVehicleOfThePhoneCanBeEnteredDrivenOffAndLeft) {
         game.RunFrames(1);
     }
     EXPECT_FALSE(game.trace.Saw("error *"));
+}
+
+/// Whoever put a vehicle in the city, the player can get in, and the walkers that it hits react as they should. Only
+/// those that the player called up or took over are cleared away once left behind.
+void ExpectFitForTheCity(SceneObject& vehicle, bool clearedAway) {
+    SCOPED_TRACE(vehicle.name);
+    EXPECT_EQ(static_cast<bool>(vehicle.GetComponentInChildren<DestroyAfterDistance>()), clearedAway);
+    const float mass = vehicle.GetComponent<Rigidbody>()->mass;
+    EXPECT_LE(mass, 2400);
+    if (vehicle.GetComponent<Car>() || vehicle.GetComponent<TrafficVehicleTrigger>()) {
+        EXPECT_GE(mass, 1300);
+        EXPECT_LE(mass, 2000);
+    }
+    for (const Ref<VehicleTrigger>& trigger : vehicle.GetComponentsInChildren<VehicleTrigger>()) {
+        EXPECT_EQ(trigger->Object().layer, layers::kEnterVolume);
+        EXPECT_TRUE(trigger->GetComponent<Collider>()->isTrigger);
+    }
+    const Ref<Vehicle> drivable = vehicle.GetComponent<Vehicle>();
+    if (!drivable) return;
+    EXPECT_FALSE(Obeys(*drivable));
+    EXPECT_LT(Distance(drivable->sitPoint->Scale(), kOne), 1e-4f);
+}
+
+TEST_F(InTheCity, EveryVehicleIsFitForTheCityFromTheStart) {
+    EXPECT_EQ(Physics::LayersMetBy(layers::kEnterVolume), (LayerMask{layers::kPlayer, layers::kMetal}));
+    for (const auto& set : {Controller().SimpleModeCars, Controller().StuntModeCars}) {
+        for (const Ref<SceneObject>& parked : set) ExpectFitForTheCity(*parked, false);
+    }
+    const auto check = [](const Template& original, bool clearedAway) {
+        SceneObject& copy = Instantiate(original, {Vec3{0, -50, 0}});
+        ExpectFitForTheCity(copy, clearedAway);
+        copy.Destroy();
+    };
+    for (const VehicleDictionary& row : CheatCodes()) check(*Resources::Load<Template>(row.vehiclePath), true);
+    for (const TrafficCarTemplate& traffic : TrafficCarTemplates()) {
+        check(traffic.car, false);
+        SceneObject& car = Instantiate(traffic.car, {Vec3{0, -50, 0}});
+        check(car.GetComponentInChildren<TrafficVehicleTrigger>()->originalCar, true);
+        car.Destroy();
+    }
 }
 
 TEST_F(InTheCity, ACarInTheHarbourCannotDriveOnAndIsGivenUp) {

@@ -141,5 +141,14 @@ TEST_F(WalkingToACar, IsCancelledByThePlayersOwnMove) {
     EXPECT_TRUE(IsOnFoot());
 }
 
+TEST_F(WalkingToACar, EndsWhenTheCarIsGoneOnTheWay) {
+    game.Run(0.5f);
+    car->Object().Destroy();
+    game.Run(2);
+    EXPECT_FALSE(Rider().followVehicle || Rider().animator->GetBool("Chase") || Rider().agent->IsEnabled());
+    EXPECT_TRUE(IsOnFoot());
+    EXPECT_FALSE(game.trace.Saw("error *"));
+}
+
 }  // namespace
 }  // namespace halvex
