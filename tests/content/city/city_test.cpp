@@ -1,5 +1,7 @@
 #include "content/city/city.h"
 
+#include <algorithm>
+
 #include "content/city/sites.h"
 #include "content/layers.h"
 #include "engine/input/input.h"
@@ -7,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
+#include "gameplay/weapons/damager.h"
 #include "support/test_game.h"
 
 namespace halvex {
@@ -100,6 +103,25 @@ TEST_F(City, ACarSendsLoosePropsFlyingAndGoesOn) {
     EXPECT_GT(Distance(cone->Position(), {16.2f, 0, -104}), 1);
     Play("keyup W\nwait 5.5");
     EXPECT_FALSE(cone);
+}
+
+// Weapons look for the hit points on the object of the collider that they hit.
+TEST_F(City, EveryDamagerSitsOnASolidThatWeaponsHit) {
+    Play("wait 3");
+    int vehicles = 0;
+    int props = 0;
+    Scenes::Visit([&](SceneObject& object) {
+        if (!object.GetComponent<Damager>()) return;
+        const std::vector<Ref<Collider>> colliders = object.GetComponentsInChildren<Collider>();
+        EXPECT_TRUE(std::ranges::any_of(colliders, [&](const Ref<Collider>& collider) {
+            return &collider->Object() == &object && !collider->isTrigger;
+        })) << object.name;
+        EXPECT_TRUE(layers::kShootable.Contains(object.layer)) << object.name;
+        vehicles += object.layer == layers::kVehicle;
+        props += object.layer == layers::kMetal;
+    });
+    EXPECT_GT(vehicles, 4);
+    EXPECT_GT(props, 4);
 }
 
 TEST_F(City, WalkingIntoAPlaceSendsItsEvent) {
