@@ -125,6 +125,19 @@ TEST_F(Population, AReusedSlotKeepsNothingOfItsLastLife) {
     API::AddPedestrianWithDestination({0, 0, 28}, {0, 0, 44}, PedestrianTypes::Normal);
     game.Run(0.1f);
     EXPECT_EQ(Targets(), (Indices{8, 9, 10, 11}));
+
+    // Some frames have no physics step, so the job's verdict on the idle slot can still stand in the frame after the
+    // spawn.
+    int removals = 0;
+    Events::OnPedestrianRemoved.Subscribe(this, [&](int) { ++removals; });
+    for (int phase = 0; phase < 6; ++phase) {
+        API::GetPedestrian(0)->Object().SetPosition({0, 0, 4});
+        API::RemovePedestrian(0);
+        game.RunFrames(6 + phase);
+        API::AddSpecificPedestrian({0, 0, 28}, 0);
+        game.RunFrames(3);
+        EXPECT_EQ(removals, phase + 1) << phase;
+    }
 }
 
 TEST_F(Population, APathOrAHoldGivenToAnIdleSlotDoesNotSteerItsSpawn) {

@@ -96,6 +96,10 @@ TEST_F(StartUp, BadInputIsOneLineAndChangesNothing) {
         {[] { API::RequestNewWaypoint(2); }, "error Pedestrian index 2 should be < 2"},
         {[] { API::SetDestination(-1, kZero); }, "error Pedestrian index -1 should be >= 0"},
         {[] { API::RemovePedestrian(-1); }, "error PedestrianIndex -1 is not valid. Must be in the interval [0,1]"},
+        {[] {
+             API::AddSpecificPedestrian({0, 0, 20}, 2);
+         },
+         "warning No pedestrian found with index 2. This request will be ignored"},
         {[] { API::GetNextWaypointPosition(1); }, "error Path position 1 should be < 0"},
         {[] { API::InsertPositionAsTarget(0, 11, kUp); },
          "error Cannot add target position (0.00, 1.00, 0.00) on list position 11"},

@@ -29,6 +29,16 @@ TEST(WalkJob, FlagsArrivalsAndEasesTheAngle) {
         EXPECT_NEAR(angle, nextAngle, 1e-3f) << bearing;
         EXPECT_FALSE(far);
     }
+
+    // Facing nowhere, there is nothing to turn by; with no camera about, anybody may go.
+    const Vec3 target = kRight * 9.0f;
+    float angle = 3;
+    std::uint8_t needs = false;
+    std::uint8_t far = false;
+    WalkJob{{&target, 1}, {&kZero, 1}, {&kZero, 1}, {}, kUp, 100, {&angle, 1}, {&needs, 1}, {&far, 1}}.Execute(0);
+    EXPECT_EQ(angle, 0);
+    EXPECT_FALSE(needs);
+    EXPECT_TRUE(far);
 }
 
 TEST_F(Walking, HandlersHearTheirIndexOrAllInSubscriptionOrder) {

@@ -97,7 +97,9 @@ void PedestrianDensityManager::AddPedestrianAtPosition(const Vec3& position, Ped
         return Log::Warning("There are no free waypoints in the current cell");
     }
     if (pedestrianIndex != INVALID_PEDESTRIAN_INDEX) {
-        request.Pedestrian = _allPedestrians.GetPedestrianWithValidation(pedestrianIndex);
+        // The warning says all there is to say about a bad index.
+        const std::vector<Ref<Pedestrian>>& all = _allPedestrians.GetAllPedestrians();
+        if (pedestrianIndex >= 0 && pedestrianIndex < std::ssize(all)) request.Pedestrian = all[pedestrianIndex];
         if (!request.Pedestrian) {
             return Log::Warning("No pedestrian found with index {}. This request will be ignored", pedestrianIndex);
         }
