@@ -36,6 +36,12 @@ TEST(Programs, BadInputGivesOneLineThatNamesItAndAnExitCode) {
     } cases[] = {
         {"halvex-city --nonsense", "", 2, "*--nonsense*"},
         {"halvex-city --size 12by7", "", 2, "*12by7*"},
+        {"halvex-city --seed -1", "", 2, "--seed: \"-1\"*"},
+        {"halvex-city --seed 18446744073709551616", "", 2, "--seed: \"18446744073709551616\"*"},
+        {"halvex-playthrough --seed 010 s.play", "", 2, "--seed: \"010\"*"},
+        {"halvex-playthrough --seed 0x10 s.play", "", 2, "--seed: \"0x10\"*"},
+        {"halvex-city --data-dir --seed 5", "", 2, "--data-dir:*\"--seed\"*"},
+        {"halvex-playthrough --data-dir --seed s.play", "", 2, "--data-dir:*\"--seed\"*"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY halvex-city --data-dir .", "", 1, "*display*"},
         {"SDL_VIDEODRIVER=dummy halvex-city --data-dir .", "", 1, "*needs OpenGL ES 3*"},
         {"halvex-playthrough --scene Nowhere s.play", "", 1, "*Nowhere*"},
