@@ -119,6 +119,34 @@ TEST_F(InTheCity, TheHelicoptersRiderJumpsClearOnFootAndItsEngineStopsThen) {
     EXPECT_EQ(flight.engineForce, 0);
 }
 
+class DeathOnTheWayIn : public InTheCity, public testing::WithParamInterface<std::tuple<const char*, float>> {};
+
+// The tank is left out: its rider is hidden, and in control, from the first moment.
+INSTANTIATE_TEST_SUITE_P(Vehicles, DeathOnTheWayIn,
+                         testing::Combine(testing::Values("Car", "Bike", "Helicopter"),
+                                          testing::Values(0.2f, 1.6f)));  // seconds after the start of entering
+
+TEST_P(DeathOnTheWayIn, EndsTheEntryWithThePlayerOnFootWhileTheDeathRunsItsCourse) {
+    const auto [name, seconds] = GetParam();
+    const Vehicle& vehicle = StartEntering(name);
+    game.Run(seconds);
+    game.Play("hit Player 1000");
+    // Long enough, in the slow motion of death, for the seat to have been reached.
+    game.Run(6);
+
+    EXPECT_TRUE(IsOnFoot());
+    EXPECT_LT(Distance(Flat(Player().Position()), Flat(vehicle.doorPoint->Position())), 0.5f);
+    EXPECT_FALSE(Obeys(vehicle));
+    for (const Ref<SceneObject>& hud : {Controller().carHudCanvas, Controller().bikeUI, Controller().HeliUI}) {
+        EXPECT_FALSE(hud->IsActive()) << hud->name;
+    }
+    EXPECT_EQ(Time::Scale(), 0.3f);
+    EXPECT_TRUE(game.trace.Saw("event player_dead"));
+    EXPECT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "MainMenu"; }, 4));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(game.trace.Saw("error *"));
+}
+
 enum class Moment { AtTheDoor, MovingIn, Seated, Braking, MovingOut };
 
 class DestroyedVehicle : public InTheCity, public testing::WithParamInterface<std::tuple<const char*, Moment>> {};
