@@ -127,6 +127,22 @@ TEST(CityPhone, EveryCodeSpawnsAVehicleOnClearGroundWhereverThePlayerIs) {
     EXPECT_FALSE(game.trace.Saw("error *"));
 }
 
+TEST(CityPhone, WhileItIsOutTheDigitsDialAndTheWeaponsWait) {
+    TestGame game({.preferences = R"({"IsCheatBtnUnlocked": 1})"});
+    game.StartMode();
+    game.Play("tap Cheats");
+    const MobilePhone& phone = *Scenes::FindFirst<MobilePhone>();
+    phone.callScreen->SetActive(true);
+    game.Play("tap CheatsClose\ntap Cheats\nkey 2\nwait 0.2");
+    EXPECT_TRUE(phone.dailScreen->IsActive() && !phone.callScreen->IsActive()) << "it opens on its keypad";
+    EXPECT_EQ(phone.inputField->text, "2");
+    EXPECT_FALSE(game.trace.Saw("event Hand_Gun_Selected"));
+    EXPECT_FALSE(Scenes::Find("Weapons"));
+
+    game.Play("tap CheatsClose\nkey 2\nexpect event Hand_Gun_Selected");
+    EXPECT_TRUE(Scenes::Find("Weapons"));
+}
+
 /// The box round what is seen of a vehicle and what is solid of it, raised off the kerbs and stretched upwards.
 Bounds Around(SceneObject& vehicle, float above) {
     Bounds all;
