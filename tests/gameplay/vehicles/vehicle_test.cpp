@@ -101,6 +101,16 @@ TEST_P(EachKind, SeatsThePlayerAlthoughItMovesMeanwhile) {
     EXPECT_LT(Angle(Player().Forward(), vehicle.sitPoint->Forward()), 1);
 }
 
+TEST_P(EachKind, GoesOnWithOneFingerOnTheStick) {
+    const SceneObject& vehicle = Board(GetParam().name).Object();
+    const Vec3 start = vehicle.Position();
+    game.Play("stick Vertical 1\nwait 2.5");
+    EXPECT_GT(glm::dot(vehicle.Position() - start, vehicle.Forward()), 5);
+    if (vehicle.GetComponent<HelicopterController>()) {
+        EXPECT_GT(vehicle.Position().y - start.y, 8) << "climbs";
+    }
+}
+
 TEST_F(InTheCity, TheHelicoptersRiderJumpsClearOnFootAndItsEngineStopsThen) {
     HelicopterController& flight = *Board("Helicopter").GetComponent<HelicopterController>();
     game.Play("key Space 1");
