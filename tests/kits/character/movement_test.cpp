@@ -1,6 +1,9 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_system.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "kits/character/third_person_controller.h"
+#include "kits/combat/camera_lens.h"
 #include "support/arena.h"
 
 namespace halvex {
@@ -104,6 +107,41 @@ TEST(CharacterCamera, StaysOnThePlayersSideOfEveryWall) {
         arena.RunFrames(1);
         const Vec3 lens = arena.rig.camera->Position();
         ASSERT_TRUE(lens.z > -0.25f && lens.x < 0.25f && lens.y > 0.15f) << "frame " << frame;
+    }
+}
+
+/// Nothing between the lens and the player's head, nothing within the lens's reach, and the head in the view.
+void ExpectAClearViewOfThePlayer(const Arena& arena, const std::string& where) {
+    const Camera& camera = *arena.rig.camera->GetComponent<Camera>();
+    const Vec3 lens = camera.Object().Position();
+    const Vec3 head = arena.PlayerPosition() + kUp * 1.6f;
+    const QueryFilter all{.ignore = arena.rig.object.Get()};
+    EXPECT_TRUE(Physics::OverlapSphere(lens, LensRadius(camera) - 0.005f, all).empty()) << where;
+    EXPECT_FALSE(Physics::Linecast(head, lens, all)) << where;
+    EXPECT_GT(camera.GetFrustum().DepthOf(head), 0) << where;
+}
+
+TEST(CharacterCamera, StaysOnThePlayersSideOfThinThingsAndKeepsThePlayerInView) {
+    const struct {
+        const char* name;
+        Vec3 foot;
+        Vec3 size;
+        int layer;
+    } cases[] = {
+        {"hedge", {0, 0, -2.5f}, {20, 3.5f, 0.1f}, layers::kProp},
+        {"awning", {0, 2.65f, -4.5f}, {8, 0.06f, 7}, layers::kCanopy},
+        {"van", {0, 0, -4}, {2.2f, 2.8f, 5}, layers::kVehicle},
+        {"railing beside", {1.1f, 0, -6}, {0.05f, 4, 12}, layers::kBuilding},
+    };
+    for (const auto& row : cases) {
+        Arena arena;
+        Arena::AddBlock(row.name, row.foot, row.size, row.layer);
+        arena.Run(0.5f);
+        ExpectAClearViewOfThePlayer(arena, row.name);
+        // And when the thin thing turns up where the lens already is.
+        Arena::AddBlock("Across", arena.rig.camera->Position() - kUp * 2.0f, {6, 4, 0.06f}, layers::kProp);
+        arena.RunFrames(1);
+        ExpectAClearViewOfThePlayer(arena, std::string(row.name) + ", then across the lens");
     }
 }
 
