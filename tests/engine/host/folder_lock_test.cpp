@@ -28,12 +28,17 @@ TEST(FolderLock, HoldsTheFolderUntilItsProcessEndsEvenByACrash) {
     ASSERT_EQ(pipe(ready), 0);
     const pid_t holder = fork();
     if (holder == 0) {
-        const FolderLock lock(folder);
-        ASSERT_EQ(write(ready[1], "!", 1), 1);
-        pause();
+        try {
+            const FolderLock lock(folder);
+            if (write(ready[1], "!", 1) == 1) pause();
+        } catch (...) {
+        }
+        _exit(1);
     }
+    close(ready[1]);
     char signal = 0;
     ASSERT_EQ(read(ready[0], &signal, 1), 1);
+    close(ready[0]);
 
     const std::string refusal = Refusal(folder);
     EXPECT_EQ(refusal, folder.string() + " is in use by another copy of the game.");
