@@ -16,6 +16,8 @@ constexpr Color kLamplight = Mix(kCream, kYellow, 0.35f);
 
 void PlaceStreetLamp(Scenery& scenery, const Pose& pose) {
     scenery.Solid(pose, Standing({0.22f, 7, 0.22f}), layers::kProp);
+    // The arm over the road: nothing is put down under it, and a helicopter bumps into it.
+    scenery.Solid(pose, {{-0.2f, 6.65f, -2.7f}, {0.2f, 7.45f, 0}}, layers::kProp);
     scenery.Place(pose, {{-0.6f, 0, -2.8f}, {0.6f, 7.6f, 0.6f}}, [](MeshBuilder& b, Detail detail) {
         if (detail == Detail::Far) {
             b.Cone(kZero, kUp * 7.5f, 0.16f, 0, kIron, 3);

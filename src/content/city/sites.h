@@ -48,7 +48,8 @@ inline constexpr std::array<Plot, 3> kMoles{{
 
 /// How far out to sea anything may go: a line of buoys across the bay, short of the islands.
 inline constexpr float kSeaEdge = -560;
-/// Everything that can be reached: the land, and the sea off it as far as the buoys.
+/// What the unseen walls close in, from the harbour's floor up to `kCeiling`: the land, and the sea off it as far as
+/// the buoys.
 inline constexpr Plot kWorld{kLand.minX, kSeaEdge, kLand.maxX, kLand.maxZ};
 /// Metres inside the sides of the world at which a flight is turned, and the buoys float.
 inline constexpr float kEdgeInset = 12;

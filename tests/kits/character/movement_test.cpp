@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_system.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "kits/character/third_person_controller.h"
@@ -149,6 +150,29 @@ TEST(CharacterCamera, IsBehindATeleportedPlayerAtOnce) {
     arena.Player<ThirdPersonController>().Teleport({{100, 0, 50}, Yaw(90)});
     EXPECT_LT(Distance(arena.rig.camera->Position(), {95, 2.5f, 50}), 1);
     EXPECT_NEAR(YawOf(arena.rig.camera->Forward()), 90, 0.1f);
+}
+
+TEST(Footsteps, AHardLandingThudsAndASoftOneDoesNot) {
+    // Light gravity brings the same drop down gently.
+    const struct {
+        float gravityScale;
+        bool thuds;
+    } cases[] = {{2, true}, {0.05f, false}};
+    for (const auto& [gravityScale, thuds] : cases) {
+        Arena arena;
+        AudioSystem::Get().OpenLoopback();
+        auto& controller = arena.Player<ThirdPersonController>();
+        controller.gravityScale = gravityScale;
+        arena.Run(0.5f);
+        AudioSystem::Get().Listen(0.5f);
+        controller.Teleport({kUp * 1.5f});
+        ASSERT_TRUE(arena.RunUntil([&] { return !controller.IsGrounded(); }, 0.5f)) << gravityScale;
+        ASSERT_TRUE(arena.RunUntil([&] { return controller.IsGrounded(); }, 5)) << gravityScale;
+        arena.RunFrames(1);
+        float peak = 0;
+        for (const float sample : AudioSystem::Get().Listen(0.3f)) peak = std::max(peak, std::abs(sample));
+        EXPECT_EQ(peak > 0.01f, thuds) << "gravity x" << gravityScale << ": " << peak;
+    }
 }
 
 TEST(FatalDepths, FallingOutOfTheWorldKills) {

@@ -1,7 +1,10 @@
 #include <optional>
 
+#include "content/models/vehicles/vehicle_fittings.h"
+#include "content/sounds/sounds.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_effect.h"
 #include "kits/car/car_scene_manager.h"
 #include "kits/combat/camera_lens.h"
 #include "proving_ground.h"
@@ -133,6 +136,51 @@ TEST(Car, ItNeedsItsEngineAndTakesTouchButtonsOnlyUnderTouchControl) {
     EXPECT_FALSE(moves());
     CarSceneManager::touchControl = true;
     EXPECT_TRUE(moves());
+}
+
+TEST(Car, TheHandbrakeStopsItGoingStraightEvenWithThePedalDown) {
+    ProvingGround ground;
+    WheeledVehicle& car = ground.Add(Machine::Car);
+    ProvingGround::SetControl(car, true);
+    ground.Hold(1);
+    ground.Run(3);
+    ASSERT_GT(car.Speed(), 15);
+    ground.Hold(1, 0, true);
+    EXPECT_TRUE(ground.RunUntil([&] { return car.Speed() < 0.1f; }, 4));
+    ground.Run(2);
+    EXPECT_LT(std::abs(car.Speed()), 0.1f);
+}
+
+TEST(Car, ASkidIsHeardAndSmokesForAsLongAsItLasts) {
+    const struct {
+        const char* skid;
+        float drive;
+        float steer;
+        bool handbrake;
+    } cases[] = {{"braking", -1, 0, false}, {"handbrake turn", 1, 1, true}};
+    ProvingGround ground;
+    for (const auto& [skid, drive, steer, handbrake] : cases) {
+        ground.LoadScene([] { AddFlatGround(); });
+        WheeledVehicle& car = ground.Add(Machine::Car);
+        vehicle_fittings::AddRoadNoise(car, sounds::kCarEngine, car.wheels.back().hub);
+        ProvingGround::SetControl(car, true);
+        const auto heard = [&] { return car.skidSound->IsPlaying() && car.skidSound->volume > 0.3f; };
+        const auto smoking = [&] { return car.tyreSmoke->IsPlaying(); };
+
+        ground.Hold(1);
+        ground.Run(4);
+        EXPECT_FALSE(heard() || smoking()) << skid;
+        ground.Hold(drive, steer, handbrake);
+        ground.Run(0.3f);
+        EXPECT_TRUE(heard()) << skid;
+        EXPECT_TRUE(smoking()) << skid;
+
+        ground.Hold(0, 0, true);
+        ASSERT_TRUE(ground.RunUntil([&] { return std::abs(car.Speed()) < 0.5f; }, 8)) << skid;
+        ground.Run(0.5f);
+        EXPECT_FALSE(car.skidSound->IsPlaying()) << skid;
+        EXPECT_FALSE(smoking()) << skid;
+    }
 }
 
 TEST(Tracks, TurnOnTheSpot) {

@@ -52,6 +52,22 @@ TEST_F(Flight, ItLiftsOffFliesAtItsHeightHoversAndLandsSoftly) {
     EXPECT_LT(Touchdown(), 2.5f);
 }
 
+TEST_F(Flight, OneFingerOnTheStickClimbsAsItFliesOnAndSinksAsItBacksOff) {
+    Input::HoldAxis(vehicle_controls::kDriveAxis, 1);
+    test.Run(3);
+    EXPECT_GT(body.Position().y, 15);
+    EXPECT_GT(body.Velocity().z, 15);
+
+    // A climb button, held by another finger, has the last word.
+    Input::HoldButton(vehicle_controls::kDescend, true);
+    test.Run(1);
+    EXPECT_LT(body.Velocity().y, -4);
+    Input::HoldButton(vehicle_controls::kDescend, false);
+
+    Input::HoldAxis(vehicle_controls::kDriveAxis, -1);
+    EXPECT_LT(Touchdown(), 2.5f);
+}
+
 TEST_F(Flight, ItStopsAtItsCeilingAndGlidesDownWithoutAPilot) {
     Hold(Key::Space, 25);
     EXPECT_NEAR(body.Position().y, helicopter.ceiling, 1);
