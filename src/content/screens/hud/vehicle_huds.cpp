@@ -80,7 +80,8 @@ void AddFlightControls(SceneObject& screen, GameController& controller) {
 
 /// Shown while the helicopter is being turned back at the edge of the world, so that the turn has a reason.
 void AddEdgeWarning(SceneObject& screen, GameController& controller) {
-    SceneObject& sign = ui::AddBox(screen, "EdgeWarning", ui::At(ui::kTop, {0, 118}, {460, 104}), theme::kCard).Object();
+    SceneObject& sign =
+        ui::AddBox(screen, "EdgeWarning", ui::At(ui::kTop, {0, 118}, {460, 104}), theme::kCard).Object();
     ui::AddText(sign, "TurnBack", ui::Inset(12, 10, 12, 46), "TURN BACK",
                 {.size = 44, .color = theme::kAccent, .font = Font::Display});
     ui::AddText(sign, "Reason", ui::Inset(12, 62, 12, 12), "You are leaving Halvex City",
