@@ -54,7 +54,19 @@ void Waves::OnUpdate() {
     // An octave without a scale, which sets the level of the water, is the same everywhere.
     levels.clear();
     for (const Octave& octave : Octaves) {
-        levels.push_back(octave.scale == Vec2{0, 0} ? std::optional(OctaveHeight(octave, kZero)) : std::nullopt);
+        levels.push_back(octave.scale == Vec2{0, 0} ? std::optional(OctaveHeight(octave, kZero, std::nullopt))
+                                                    : std::nullopt);
+    }
+    // The noise of an octave that rises and falls in place is only its phase, which stays.
+    phaseScales.resize(Octaves.size());
+    phases.resize(Octaves.size() * vertices.size());
+    for (std::size_t i = 0; i < Octaves.size(); ++i) {
+        const Octave& octave = Octaves[i];
+        if (!octave.alternate || phaseScales[i] == std::optional(octave.scale)) continue;
+        phaseScales[i] = octave.scale;
+        for (std::size_t vertex = 0; vertex < vertices.size(); ++vertex) {
+            phases[i * vertices.size() + vertex] = PhaseOf(octave, vertices[vertex]);
+        }
     }
     if (seen) Refresh();
 }
@@ -78,19 +90,25 @@ float Waves::HeightOf(int vertex) const {
     position.y = 0;
     for (std::size_t i = 0; i < Octaves.size(); ++i) {
         const bool level = i < levels.size() && levels[i];
-        position.y += level ? *levels[i] : OctaveHeight(Octaves[i], position);
+        const bool phased = i < phaseScales.size() && phaseScales[i] == std::optional(Octaves[i].scale);
+        const std::optional phase = phased ? std::optional(phases[i * vertices.size() + vertex]) : std::nullopt;
+        position.y += level ? *levels[i] : OctaveHeight(Octaves[i], position, phase);
     }
     return position.y;
 }
 
-float Waves::OctaveHeight(const Octave& octave, const Vec3& vertex) const {
+float Waves::PhaseOf(const Octave& octave, const Vec3& vertex) const {
     const auto cells = static_cast<float>(Dimension);
     const Vec2 place = Vec2{vertex.x, vertex.z} * octave.scale;
+    return 2 * kPi * PerlinNoise(place.x / cells, place.y / cells);
+}
+
+float Waves::OctaveHeight(const Octave& octave, const Vec3& vertex, std::optional<float> phase) const {
     if (octave.alternate) {
-        const float phase = 2 * kPi * PerlinNoise(place.x / cells, place.y / cells);
-        return std::cos(phase + glm::length(octave.speed) * time) * octave.height;
+        return std::cos(phase.value_or(PhaseOf(octave, vertex)) + glm::length(octave.speed) * time) * octave.height;
     }
-    const Vec2 scrolled = (place + time * octave.speed) / cells;
+    const auto cells = static_cast<float>(Dimension);
+    const Vec2 scrolled = (Vec2{vertex.x, vertex.z} * octave.scale + time * octave.speed) / cells;
     return (PerlinNoise(scrolled.x, scrolled.y) - 0.5f) * octave.height;
 }
 

@@ -43,15 +43,19 @@ private:
     std::vector<std::uint32_t> MakeTriangles() const;
     /// Brings every vertex and the mesh to the last frame's waves.
     void Refresh();
-    float OctaveHeight(const Octave& octave, const Vec3& vertex) const;
+    /// Of the last frame; `phase` is that of an alternating octave at the vertex, if known.
+    float OctaveHeight(const Octave& octave, const Vec3& vertex, std::optional<float> phase) const;
+    float PhaseOf(const Octave& octave, const Vec3& vertex) const;
     /// Of the last frame.
     float HeightOf(int vertex) const;
 
     mutable std::vector<Vec3> vertices;
-    mutable std::vector<std::uint32_t> stamps;  ///< The frame whose waves each vertex holds.
-    std::uint32_t frame = 0;                    ///< Counts updates; before the first the water is flat.
-    float time = 0;                             ///< Of the last update.
-    std::vector<std::optional<float>> levels;   ///< Of each octave that is the same everywhere, at `time`.
+    mutable std::vector<std::uint32_t> stamps;     ///< The frame whose waves each vertex holds.
+    std::uint32_t frame = 0;                       ///< Counts updates; before the first the water is flat.
+    float time = 0;                                ///< Of the last update.
+    std::vector<std::optional<float>> levels;      ///< Of each octave that is the same everywhere, at `time`.
+    std::vector<float> phases;                     ///< Of each alternating octave at each vertex.
+    std::vector<std::optional<Vec2>> phaseScales;  ///< The scale of each octave whose `phases` are worked out.
     bool seen = false;
 };
 

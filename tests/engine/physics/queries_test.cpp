@@ -76,6 +76,37 @@ TEST_F(Queries, ASphereMeetsTheEdgesAndCornersOfBoxesCapsulesAndMeshesExactly) {
     }
 }
 
+TEST_F(Queries, AHullMeetsABoxWhereItsCornersOrEdgesDo) {
+    // A long bar, tilted and turned, like a car on a slope.
+    const Pose bar{{0, 1, 0}, Euler(5, 30, 3)};
+    AddSolid("Bar",
+             HullShape({{-0.5f, -0.5f, -3},
+                        {0.5f, -0.5f, -3},
+                        {-0.5f, 0.5f, -3},
+                        {0.5f, 0.5f, -3},
+                        {-0.5f, -0.5f, 3},
+                        {0.5f, -0.5f, 3},
+                        {-0.5f, 0.5f, 3},
+                        {0.5f, 0.5f, 3}}),
+             bar);
+    const Vec3 end = bar.position + bar.rotation * Vec3{0, 0, 3};
+    const Vec3 side = bar.rotation * kRight;
+    const struct {
+        const char* what;
+        Pose box;
+        Vec3 half;
+        bool meets;
+    } cases[] = {
+        {"round an end", {end}, kOne * 0.3f, true},
+        {"beyond an end", {end + bar.rotation * kForward * 0.33f, bar.rotation}, kOne * 0.3f, false},
+        {"beside it", {bar.position + side * 0.84f, bar.rotation}, {0.3f, 0.3f, 4}, false},
+        {"across its middle, no corner inside", {bar.position, bar.rotation}, {2, 0.2f, 0.2f}, true},
+    };
+    for (const auto& [what, box, half, meets] : cases) {
+        EXPECT_EQ(Physics::CheckBox(box, half), meets) << what;
+    }
+}
+
 TEST_F(Queries, FiltersChooseAndTheFrameSoFarIsSeen) {
     Collider& trigger = AddSolid("Trigger", BoxShape{}, {{0, 0, 2}});
     trigger.isTrigger = true;

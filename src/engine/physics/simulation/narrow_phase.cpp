@@ -1,6 +1,7 @@
 #include "engine/physics/simulation/narrow_phase.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <btBulletCollisionCommon.h>
 
@@ -69,6 +70,24 @@ bool HoldsAPointOf(const Volume& outer, const Volume& inner) {
     const TriangleList* list = inner.triangles;
     const Vec3 point = inner.ToWorld(list ? list->points[list->indices.front()] * inner.half : kZero);
     return outer.ClosestPoint(point) == point;
+}
+
+/// A convex hull against a box, judged on the box's own axes: settled when a corner of the hull lies in the box or the
+/// whole hull beyond one of its faces, and empty when only a search would tell. Bullet's hull is a little larger.
+std::optional<bool> HullAgainstBox(const Volume& hull, const Volume& box) {
+    constexpr float kHullMargin = 0.01f;
+    if (hull.triangles->points.empty()) return std::nullopt;
+    const Vec3 reach = box.half + kHullMargin;
+    Vec3 low{std::numeric_limits<float>::max()};
+    Vec3 high{-std::numeric_limits<float>::max()};
+    for (const Vec3& point : hull.triangles->points) {
+        const Vec3 local = box.ToLocal(hull.ToWorld(point * hull.half));
+        if (glm::all(glm::lessThanEqual(glm::abs(local), box.half))) return true;
+        low = glm::min(low, local);
+        high = glm::max(high, local);
+    }
+    if (glm::any(glm::greaterThan(low, reach)) || glm::any(glm::lessThan(high, -reach))) return false;
+    return std::nullopt;
 }
 
 struct DeepestPoint : btCollisionWorld::ContactResultCallback {
@@ -413,6 +432,13 @@ bool NarrowPhase::IntersectExactly(const Proxy& first, const Proxy& second) {
     const bool plain = first.volume.IsUpright() && second.volume.IsUpright();
     if (!plain && (HoldsAPointOf(first.volume, second.volume) || HoldsAPointOf(second.volume, first.volume)))
         return true;
+    // A vehicle among the zones that it drives through.
+    const auto isHull = [](const Volume& volume) { return volume.kind == Volume::Kind::Hull; };
+    const auto isBox = [](const Volume& volume) { return volume.kind == Volume::Kind::Box; };
+    std::optional<bool> settled;
+    if (isHull(first.volume) && isBox(second.volume)) settled = HullAgainstBox(first.volume, second.volume);
+    if (isBox(first.volume) && isHull(second.volume)) settled = HullAgainstBox(second.volume, first.volume);
+    if (settled) return *settled;
     return FindTouch(first, second).has_value();
 }
 
