@@ -150,6 +150,10 @@ void Pedestrian::StopBehaviour(std::string_view behaviourName) const {
     if (PedestrianBehaviour* behaviour = GetBehaviour(behaviourName)) behaviour->Stop();
 }
 
+bool Pedestrian::IsDetour(int targetId) const {
+    return std::ranges::any_of(_possibleBehaviours, [targetId](const auto& each) { return each->PutIn(targetId); });
+}
+
 void Pedestrian::SelectBehaviour() {
     _selectionIsStale = false;
     const auto first = std::ranges::find_if(_possibleBehaviours, &PedestrianBehaviour::CanRun);

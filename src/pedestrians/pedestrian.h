@@ -56,6 +56,8 @@ public:
     PedestrianBehaviour* GetBehaviour(std::string_view behaviourName) const;
     void StartBehavior(std::string_view behaviourName) const;
     void StopBehaviour(std::string_view behaviourName) const;
+    /// Whether one of its behaviours put in the free position of that id, rather than a caller.
+    bool IsDetour(int targetId) const;
     /// Makes the most important requested behaviour the current one.
     void SelectBehaviour();
     /// `angle` is the turn towards the target, in degrees.

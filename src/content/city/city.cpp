@@ -63,7 +63,7 @@ void AddGround(SceneObject& city) {
 /// Unseen walls behind the sea walls and the garden walls, and a lid over them.
 void Enclose(Scenery& scenery) {
     constexpr float kThick = 40;
-    const Plot inner{kLand.minX, kHarbour.minZ, kLand.maxX, kLand.maxZ};
+    const Plot& inner = kWorld;
     const Plot outer = inner.Inset(-kThick);
     for (const Plot& wall :
          {Plot{outer.minX, outer.minZ, inner.minX, outer.maxZ}, Plot{inner.maxX, outer.minZ, outer.maxX, outer.maxZ},

@@ -46,6 +46,9 @@ inline constexpr std::array<Plot, 3> kMoles{{
     {kHarbour.minX, kHarbour.minZ, kHarbour.maxX, kHarbourBasin.minZ},
 }};
 
+/// What the unseen walls round the land and the harbour close in, from the harbour's floor up to `kCeiling`.
+inline constexpr Plot kWorld{kLand.minX, kHarbour.minZ, kLand.maxX, kLand.maxZ};
+
 /// East of the ring road: open ground for the ramp course.
 inline constexpr Plot kStuntGround{255, -200, 415, 200};
 inline constexpr Spot kStuntStart{{300, 0, -185}, 0};
