@@ -93,12 +93,23 @@ private:
     std::vector<Index> polygons;
 };
 
+/// How hard each agent searches for a velocity that misses the others.
+enum class Avoidance { Default, Low };
+
 /// Agents who walk from corner to corner round their blocks, half of them each way.
 class Agents {
 public:
-    Agents(const StreetPlan& plan, dtNavMesh& mesh, int count) : plan(plan) {
+    Agents(const StreetPlan& plan, dtNavMesh& mesh, int count, Avoidance avoidance) : plan(plan) {
         constexpr float kRadius = 0.3f;
         crowd.init(count, kRadius, &mesh);
+        if (avoidance == Avoidance::Low) {
+            // Detour's low-quality sampling: fewer directions, one refinement, the rest of its weights as they are.
+            dtObstacleAvoidanceParams low = *crowd.getObstacleAvoidanceParams(0);
+            low.adaptiveDivs = 5;
+            low.adaptiveRings = 2;
+            low.adaptiveDepth = 1;
+            crowd.setObstacleAvoidanceParams(0, &low);
+        }
         for (int agent = 0; agent < count; ++agent) {
             const double place = 1.0 * agent * plan.columns * plan.rows / count;
             const auto block = static_cast<int>(place);
@@ -172,18 +183,28 @@ private:
     int steps = 0;
 };
 
-/// What `Crowd` is measured against: Detour's update alone, for as many walkers on the same streets.
-void DetourCrowd(benchmark::State& state) {
+void RunDetourCrowd(benchmark::State& state, Avoidance avoidance) {
     const auto count = static_cast<int>(state.range(0));
     const StreetPlan plan = PlanForCrowd(count);
     PavementMesh pavements(plan);
-    Agents agents(plan, pavements.mesh, count);
+    Agents agents(plan, pavements.mesh, count, avoidance);
     for (int step = 0; step < kCrowdWarmUpSteps; ++step) agents.Step();
     for ([[maybe_unused]] auto iteration : state) agents.Step();
     ReportSpeeds(state, agents.Speeds());
 }
 
+/// What `Crowd` is measured against: Detour's update alone, for as many walkers on the same streets.
+void DetourCrowd(benchmark::State& state) {
+    RunDetourCrowd(state, Avoidance::Default);
+}
+
+/// The same with Detour's cheapest avoidance, the yardstick a crowd of the game's size has to beat.
+void DetourCrowdLow(benchmark::State& state) {
+    RunDetourCrowd(state, Avoidance::Low);
+}
+
 BENCHMARK(DetourCrowd)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DetourCrowdLow)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace halvex

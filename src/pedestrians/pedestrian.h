@@ -11,6 +11,10 @@
 #include "pedestrians/pedestrian_system.h"
 #include "urban/visibility_script.h"
 
+namespace halvex {
+class PedestrianFightTrigger;
+}
+
 namespace halvex::Tarnel::PedestrianSystem {
 
 /// One character of the simulation, shown and hidden as its slot is used. It runs one behaviour a frame and turns its
@@ -52,6 +56,8 @@ public:
     PedestrianBehaviour* GetBehaviour(std::string_view behaviourName) const;
     void StartBehavior(std::string_view behaviourName) const;
     void StopBehaviour(std::string_view behaviourName) const;
+    /// Whether one of its behaviours put in the free position of that id, rather than a caller.
+    bool IsDetour(int targetId) const;
     /// Makes the most important requested behaviour the current one.
     void SelectBehaviour();
     /// `angle` is the turn towards the target, in degrees.
@@ -61,6 +67,9 @@ public:
     Vec3 GetRagDollPosition() const { return _ragDollComponent->GetPosition(); }
     Ref<Rigidbody> GetRigidBody() const;
     bool CanBeRemoved() const { return !_visibilityScript || _visibilityScript->IsNotInView(); }
+    /// Hidden in its slot for a fighter who has taken its place and has since gone, so that nothing of it is left
+    /// anywhere.
+    bool IsLeftEmpty() const;
 
     void SloWDown(float newSpeed, float timeToSlowDown);
     void ResetWalkSpeed() { WalkSpeed = _originalSpeed; }
@@ -95,6 +104,7 @@ private:
     Behaviours _releasedBehaviours;  ///< Kept until the next frame, as one of them may have asked for its own release.
     std::vector<Ref<Collider>> _allColliders;  ///< The character's, then the rag doll's.
     Ref<PedestrianRagDoll> _ragDollComponent;
+    Ref<PedestrianFightTrigger> _fightTrigger;
     LayerMask _buildingLayers;
     LayerMask _obstacleLayers;
     LayerMask _playerLayers;

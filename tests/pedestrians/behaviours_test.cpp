@@ -145,6 +145,26 @@ TEST_P(CarCrash, DoesWhatItsSpeedCallsFor) {
 INSTANTIATE_TEST_SUITE_P(All, CarCrash, testing::Values(Crash{2, "HasCollided"}, Crash{3, "Hit"}, Crash{4.1f, "Dead"}),
                          [](const auto& info) { return info.param.outcome; });
 
+TEST_F(Behaviour, AnImpactCountsFromItsThresholdUp) {
+    Start();
+    Rigidbody& thing = AddBody("Thing", SphereShape{0.2f}, {{5, 0, 5}});
+    thing.mass = 1000;  // So that the impact is a million times the speed.
+    thing.useGravity = false;
+    const struct {
+        float speed;
+        std::string_view outcome;
+    } impacts[] = {{9, "Dead"}, {8.99f, "Hit"}, {6, "Hit"}, {5.99f, "HasCollided"}};
+    for (const auto& [speed, outcome] : impacts) {
+        Spawn();
+        Events::TriggerContactEnterEvent(0, {thing.GetComponent<Collider>(), thing, kRight * speed},
+                                         ObstacleTypes::DynamicObject);
+        game.RunFrames(1);
+        EXPECT_EQ(Doing(), outcome) << speed;
+        API::RemovePedestrian(0);
+        game.RunFrames(1);
+    }
+}
+
 TEST_F(Behaviour, AfterABumpATargetUpAStairCanStillBeFaced) {
     AddLane({{0, 0, 0}, {2, 3, 2}});
     Start();
@@ -155,14 +175,47 @@ TEST_F(Behaviour, AfterABumpATargetUpAStairCanStillBeFaced) {
     EXPECT_TRUE(RunUntilDoing("Walk", 3));
 }
 
-TEST_F(Behaviour, NeitherAWallNorAPostIsBumpedIntoForEver) {
+// The sidestep round somebody in a doorway lies inside the house, and what a caller asks for is still to be visited.
+TEST_F(Behaviour, NeitherAWallNorAPostIsBumpedIntoForEverAndAPointThatWasAskedForStays) {
     Start();
     Spawn();
     AddSolid("House", BoxShape{{20, 9, 200}}, {{12, 0, 0}}, layers::kBuilding);
     AddSolid("Post", BoxShape{{0.4f, 9, 0.4f}}, {{0, 0, 18}}, layers::kProp);
-    API::InsertPositionAsTarget(0, 0, {6, 0, 1});
-    Events::TriggerDestinationChangedEvent(0, {6, 0, 1});
-    EXPECT_TRUE(game.RunUntil([] { return PositionOf().z > 22; }, 40));
+    Pedestrian& inDoorway = *API::GetPedestrian(1);
+    inDoorway.Object().SetPose({{6, 0, 1}, Yaw(-90)});
+    Events::TriggerPedestrianTriggerEnterEvent(0, inDoorway);
+    Events::TriggerPedestrianTriggerExitEvent(0, inDoorway);
+    ASSERT_GT(Distance(API::GetCurrentWaypointPosition(0), kZero), 4) << "the sidestep";
+    const Vec3 asked{-3, 0, 10};
+    API::InsertPositionAsTarget(0, 1, asked);
+
+    float nearest = Distance(PositionOf(), asked);
+    EXPECT_TRUE(game.RunUntil(
+        [&] {
+            nearest = std::min(nearest, Distance(PositionOf(), asked));
+            return PositionOf().z > 22;
+        },
+        60));
+    EXPECT_LT(nearest, 1);
+}
+
+TEST_F(Behaviour, TheBumpsOfASlotsLastLifeDoNotCount) {
+    Start();
+    Collider& wall = AddSolid("Wall", BoxShape{{1, 9, 9}}, {{1, 0, 0}}, layers::kBuilding);
+    const auto bump = [&] {
+        Events::TriggerContactEnterEvent(0, {wall, {}, kZero, kZero, -kRight}, ObstacleTypes::StaticObject);
+    };
+    Spawn();
+    bump();
+    bump();
+    API::RemovePedestrian(0);
+    game.RunFrames(1);
+    Spawn();
+    bump();
+    EXPECT_GE(Targets().front(), 0) << "no way along the wall after one bump";
+    bump();
+    bump();
+    EXPECT_LT(Targets().front(), 0);
 }
 
 TEST_F(Behaviour, AMissingBodyOrSenderOrBehaviourOnlySkipsItsStep) {
@@ -200,6 +253,19 @@ TEST_F(Behaviour, WalkingIntoSomebodysBackSlowsDownForAWhile) {
     EXPECT_FLOAT_EQ(behind.WalkSpeed, 0.2f);
     game.Run(2.2f);
     EXPECT_GE(behind.WalkSpeed, behind._minWalkSpeed);
+}
+
+TEST_F(Behaviour, SomebodyWhoHasArrivedStandsAndTurnsNoMore) {
+    Start();
+    Spawn();
+    API::SetPath(0, {1});
+    ASSERT_TRUE(RunUntilDoing("DestinationReached", 10));
+    // Whatever turn it was in the middle of when it got there.
+    API::GetPedestrian(0)->GetComponent<Animator>()->SetFloat("Angle", 40);
+    const Quat facing = API::GetPedestrian(0)->Object().Rotation();
+    game.Run(1);
+    EXPECT_EQ(Pace(), 0);
+    EXPECT_LT(Angle(API::GetPedestrian(0)->Object().Forward(), facing * kForward), 0.1f);
 }
 
 TEST_F(Behaviour, ABoxOnTheRightIsPassedByItsTwoLeftCorners) {

@@ -59,6 +59,24 @@ TEST_F(Population, OnlyThoseFarAwayAndUnseenAreTakenBack) {
     EXPECT_FALSE(walker.IsActive) << "ahead, but too far to be drawn";
 }
 
+TEST_F(Population, OneSlotIsExaminedAFrame) {
+    options.DistanceToRemove = 30;
+    Start(4);
+    for (int slot = 0; slot < 4; ++slot) Spawn(slot, 2 * slot, 2 * slot + 1);
+    std::vector<int> removed;
+    Events::OnPedestrianRemoved.Subscribe(this, [&](int slot) { removed.push_back(slot); });
+    camera.SetPosition({0, 0, -100});
+    game.RunFrames(1);  // The walk job hears of the camera's move at the end of this one.
+    std::vector<int> perFrame;
+    for (int frame = 0; frame < 5; ++frame) {
+        const std::size_t before = removed.size();
+        game.RunFrames(1);
+        perFrame.push_back(static_cast<int>(removed.size() - before));
+    }
+    EXPECT_EQ(perFrame, (std::vector<int>{1, 1, 1, 1, 0}));
+    EXPECT_EQ(removed.size(), 4u);
+}
+
 TEST_F(Population, NobodyAppearsInPlainSightOrOnSomebodyElse) {
     camera.SetPosition({0, 1, 0});
     AddSolid("Wall", BoxShape{{1, 9, 9}}, {{5, 0, 0}}, layers::kBuilding);

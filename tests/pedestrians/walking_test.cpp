@@ -30,15 +30,54 @@ TEST(WalkJob, FlagsArrivalsAndEasesTheAngle) {
         EXPECT_FALSE(far);
     }
 
-    // Facing nowhere, there is nothing to turn by; with no camera about, anybody may go.
-    const Vec3 target = kRight * 9.0f;
-    float angle = 3;
+    // Exactly 2 m behind is not yet a miss.
+    const Vec3 behind{0, 0, -2};
     std::uint8_t needs = false;
     std::uint8_t far = false;
+    float angle = 0;
+    WalkJob{{&behind, 1}, {&kZero, 1}, {&kForward, 1}, {}, kUp, 100, {&angle, 1}, {&needs, 1}, {&far, 1}}.Execute(0);
+    EXPECT_FALSE(needs);
+
+    // Facing nowhere, there is nothing to turn by; with no camera about, anybody may go.
+    const Vec3 target = kRight * 9.0f;
+    angle = 3;
     WalkJob{{&target, 1}, {&kZero, 1}, {&kZero, 1}, {}, kUp, 100, {&angle, 1}, {&needs, 1}, {&far, 1}}.Execute(0);
     EXPECT_EQ(angle, 0);
     EXPECT_FALSE(needs);
     EXPECT_TRUE(far);
+}
+
+/// Stands where it is and hears the turn that the walk job hands over.
+class TurnProbe : public PedestrianBehaviour {
+public:
+    static constexpr std::string_view kName = "TurnProbe";
+    explicit TurnProbe(float& heard) : PedestrianBehaviour(kName), heard(heard) {}
+
+    void Execute(float turnAngle, float /*moveSpeed*/) override { heard = turnAngle; }
+    void OnRelease() override {}
+    void OnReset() override { Start(); }
+
+private:
+    float& heard;
+};
+
+TEST_F(Walking, ANewLifeBeginsWithoutTheLastOnesTurn) {
+    Start(1);
+    float turn = 0;
+    Behaviours probe;
+    probe.push_back(std::make_unique<TurnProbe>(turn));
+    API::SetPedestrianBehaviours(0, std::move(probe));
+    Spawn();
+    API::StartBehavior<TurnProbe>(0);
+    Events::TriggerDestinationChangedEvent(0, {0, 0, -10});
+    game.Run(1.5f);
+    ASSERT_GT(std::abs(turn), 170) << "it was turning round";
+
+    API::RemovePedestrian(0);
+    game.RunFrames(3);
+    Spawn();
+    game.RunFrames(1);
+    EXPECT_LE(std::abs(turn), 5) << "one step from nothing";
 }
 
 TEST_F(Walking, HandlersHearTheirIndexOrAllInSubscriptionOrder) {

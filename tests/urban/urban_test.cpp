@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <limits>
 
+#include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
@@ -151,6 +153,74 @@ TEST(AStar, CostsDoNotPileUpFromSearchToSearch) {
     AStar().FindPath(0, 3, 0, nodes);
     EXPECT_EQ(AStar().FindPath(3, 0, 0, nodes), (Indices{1, 0}));
     EXPECT_EQ(nodes[0].GCost, 100);
+}
+
+/// A square of `side` by `side` nodes 1 m apart, each linked to its eight neighbours at a penalty drawn from `random`.
+std::vector<PathFindingWaypoint> Lattice(int side, RandomStream& random) {
+    std::vector<PathFindingWaypoint> nodes;
+    for (int z = 0; z < side; ++z) {
+        for (int x = 0; x < side; ++x) {
+            std::vector<int> neighbours;
+            std::vector<int> penalties;
+            for (int dz = -1; dz <= 1; ++dz) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if ((dx == 0 && dz == 0) || x + dx < 0 || z + dz < 0 || x + dx >= side || z + dz >= side) continue;
+                    neighbours.push_back((z + dz) * side + x + dx);
+                    penalties.push_back(random.Range(0, 60));
+                }
+            }
+            const auto index = static_cast<int>(nodes.size());
+            nodes.emplace_back(index, Vec3(x, 0, z), 0, 0, -1, neighbours, penalties, Indices{0});
+        }
+    }
+    return nodes;
+}
+
+/// What a route costs, edge by edge, as the search reckons it.
+int CostOf(int start, const Indices& route, const std::vector<PathFindingWaypoint>& nodes) {
+    int cost = 0;
+    for (const int next : route) {
+        const PathFindingWaypoint& from = nodes[start];
+        const auto edge = std::ranges::find(from._neighbours, next) - from._neighbours.begin();
+        cost += AStar::GetDistance(from, nodes[next]) + from._movementPenalty.at(edge);
+        start = next;
+    }
+    return cost;
+}
+
+/// The cheapest cost from `start` to every node, found without a heuristic.
+std::vector<int> CheapestCosts(int start, const std::vector<PathFindingWaypoint>& nodes) {
+    std::vector<int> costs(nodes.size(), std::numeric_limits<int>::max());
+    std::vector<bool> done(nodes.size());
+    costs[start] = 0;
+    for (std::size_t round = 0; round < nodes.size(); ++round) {
+        int nearest = -1;
+        for (int i = 0; i < std::ssize(nodes); ++i) {
+            if (!done[i] && (nearest < 0 || costs[i] < costs[nearest])) nearest = i;
+        }
+        done[nearest] = true;
+        const PathFindingWaypoint& from = nodes[nearest];
+        for (std::size_t edge = 0; edge < from._neighbours.size(); ++edge) {
+            const int to = from._neighbours[edge];
+            const int cost = costs[nearest] + AStar::GetDistance(from, nodes[to]) + from._movementPenalty[edge];
+            costs[to] = std::min(costs[to], cost);
+        }
+    }
+    return costs;
+}
+
+// Enough nodes wait at once for the heap's order to decide which is searched next.
+TEST(AStar, FindsTheCheapestRouteAcrossALargeGraph) {
+    RandomStream random(7);
+    constexpr int kSide = 24;
+    std::vector<PathFindingWaypoint> nodes = Lattice(kSide, random);
+    const std::vector<int> cheapest = CheapestCosts(0, nodes);
+    for (int target = kSide + 1; target < std::ssize(nodes); target += 37) {
+        const std::optional<Indices> route = AStar().FindPath(0, target, 0, nodes);
+        ASSERT_TRUE(route) << target;
+        EXPECT_EQ(route->back(), target);
+        EXPECT_EQ(CostOf(0, *route, nodes), cheapest[target]) << target;
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ public:
     void Execute(float turnAngle, float moveSpeed) override;
     void OnRelease() override;
     void Initialize(Animator& characterAnimator, int pedestrianIndex, int priority) override;
+    bool PutIn(int targetId) const override { return targetId == _addedWaypoint; }
 
 private:
     void SomethingInTrigger(int pedestrianIndex, Collider& collider, ObstacleTypes obstacleType);

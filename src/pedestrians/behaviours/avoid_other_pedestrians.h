@@ -14,6 +14,7 @@ public:
     void Execute(float turnAngle, float moveSpeed) override;
     void OnRelease() override;
     void Initialize(Animator& characterAnimator, int pedestrianIndex, int priority) override;
+    bool PutIn(int targetId) const override { return targetId == _addedWaypoint; }
     void OnBecameInactive() override { _oldIndex = -1; }
 
     /// Whether p1-p2 and p3-p4 cross, seen from above.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -17,6 +18,7 @@ public:
     void Execute(float turnAngle, float moveSpeed) override { AnimatorMethods->FreeWalk(turnAngle, moveSpeed); }
     void OnRelease() override;
     void Initialize(Animator& characterAnimator, int pedestrianIndex, int priority) override;
+    bool PutIn(int targetId) const override { return std::ranges::count(_addedWaypoints, targetId) > 0; }
 
 private:
     /// Puts the farther point first.

@@ -82,19 +82,23 @@ void HasCollided::CollidedWithObject(const Collision& collision) {
 }
 
 // Detours are chosen blindly and may lie behind what is in the way, and turning back to a target that does only leads
-// to the next bump. So the detours are dropped, and the surface is followed for a few steps.
-void HasCollided::WalkAlong(const Vec3& surfaceNormal) const {
+// to the next bump. So the detours in front of the next waypoint are dropped, and the surface is followed for a few
+// steps. A point that a caller put in is where the caller wants the pedestrian to go, and stays.
+void HasCollided::WalkAlong(const Vec3& surfaceNormal) {
     constexpr float kAlong = 2.5f;
     constexpr float kAway = 0.5f;
-    if (API::GetPathLength(PedestrianIndex) == 0) return;
-    while (API::GetPathLength(PedestrianIndex) > 1 && API::GetCurrentWaypointIndex(PedestrianIndex) < 0) {
-        API::RemoveWaypointFromPath(PedestrianIndex, API::GetCurrentWaypointIndex(PedestrianIndex));
+    const std::optional<std::vector<int>> targets = API::GetWaypointList(PedestrianIndex);
+    if (!targets || targets->empty()) return;
+    const Ref<Pedestrian> pedestrian = API::GetPedestrian(PedestrianIndex);
+    for (const int id : *targets) {
+        if (id >= 0 || API::GetPathLength(PedestrianIndex) == 1) break;
+        if (pedestrian->IsDetour(id)) API::RemoveWaypointFromPath(PedestrianIndex, id);
     }
     const Vec3 position = _pedestrianTransform->Position();
     const Vec3 along = glm::cross(kUp, surfaceNormal);
     const float side = glm::dot(along, API::GetCurrentWaypointPosition(PedestrianIndex) - position);
-    API::InsertPositionAsTarget(PedestrianIndex, 0,
-                                position + along * std::copysign(kAlong, side) + surfaceNormal * kAway);
+    _alongWall = API::InsertPositionAsTarget(PedestrianIndex, 0,
+                                             position + along * std::copysign(kAlong, side) + surfaceNormal * kAway);
     AnnounceTarget();
 }
 

@@ -34,6 +34,8 @@ public:
     virtual void OnReset() {}
     virtual void OnBecomeActive() {}
     virtual void OnBecameInactive() {}
+    /// Whether it put in the free position of that id to steer round something, so that a better way may drop it.
+    virtual bool PutIn(int /*targetId*/) const { return false; }
 
     /// Requests it. Like `Stop`, this shows at the next selection.
     void Start() { SetFlag(_behaviourCanRun, true); }

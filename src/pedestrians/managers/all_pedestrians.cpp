@@ -41,6 +41,20 @@ Ref<Pedestrian> CopyCharacter(const Template& original, SceneObject& holder) {
     return {};
 }
 
+/// Logs why `index` names nobody in `list`; `indexName` and `entryName` are what the two texts call them.
+bool IsIndexValid(const std::vector<Ref<Pedestrian>>& list, int index, std::string_view indexName,
+                  std::string_view entryName) {
+    if (index < 0 || index >= std::ssize(list)) {
+        Log::Error("{} {} is not valid. Must be in the interval [0,{}]", indexName, index, std::ssize(list) - 1);
+        return false;
+    }
+    if (!list[index]) {
+        Log::Error("{} at position {} is null", entryName, index);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 AllPedestrians::AllPedestrians(SceneObject& parent, const PedestrianPool& pedestrianPool, int maxNumberOfPedestrians,
@@ -85,16 +99,7 @@ void AllPedestrians::OnRelease() {
 }
 
 bool AllPedestrians::IsPedestrianIndexValid(int index) const {
-    if (index < 0 || index >= std::ssize(_allPedestrians)) {
-        Log::Error("PedestrianIndex {} is not valid. Must be in the interval [0,{}]", index,
-                   std::ssize(_allPedestrians) - 1);
-        return false;
-    }
-    if (!_allPedestrians[index]) {
-        Log::Error("Pedestrian at position {} is null", index);
-        return false;
-    }
-    return true;
+    return IsIndexValid(_allPedestrians, index, "PedestrianIndex", "Pedestrian");
 }
 
 Ref<Pedestrian> AllPedestrians::GetPedestrianWithValidation(int index) const {
@@ -186,16 +191,7 @@ void AllPedestrians::AddExcludedPedestrianToSystem(int index) {
 }
 
 bool AllPedestrians::IsIdlePedestrianIndexValid(int idleIndex) const {
-    if (idleIndex < 0 || idleIndex >= std::ssize(_idlePedestrians)) {
-        Log::Error("IdlePedestrianIndex {} is not valid. Must be in the interval [0,{}]", idleIndex,
-                   std::ssize(_idlePedestrians) - 1);
-        return false;
-    }
-    if (!_idlePedestrians[idleIndex]) {
-        Log::Error("Idle pedestrian at position {} is null", idleIndex);
-        return false;
-    }
-    return true;
+    return IsIndexValid(_idlePedestrians, idleIndex, "IdlePedestrianIndex", "Idle pedestrian");
 }
 
 Ref<Pedestrian> AllPedestrians::GetIdlePedestrianWithVaidation(int idleIndex) const {

@@ -22,6 +22,10 @@ using Urban::ExecutionResult;
 using Urban::ComponentUtilities::TryGetObjectScript;
 using Urban::ComponentUtilities::TryGetSceneScript;
 
+constexpr float kCellsToRemove = 2.5f;   ///< The removal distance when none is given, in grid cells.
+constexpr float kCellsToAdd = 1.5f;      ///< The least spawn distance when none is given, in grid cells.
+constexpr int kBatchesOfUnknownCpu = 4;  ///< Into which the walk job is cut when the processors cannot be counted.
+
 void Refuse(std::string_view error) {
     Log::Write(LogLevel::Error, error);
 }
@@ -66,7 +70,8 @@ void PedestrianManager::Initialize(const std::vector<Ref<SceneObject>>& activeCa
     CreateManagers(*layers, options);
 
     const int processors = Jobs::ProcessorCount();
-    _nrOfJobs = processors == 0 ? _maxNumberOfPedestrians / 4 : _maxNumberOfPedestrians / processors + 1;
+    _nrOfJobs =
+        processors == 0 ? _maxNumberOfPedestrians / kBatchesOfUnknownCpu : _maxNumberOfPedestrians / processors + 1;
     _initialized = true;
 }
 
@@ -119,8 +124,8 @@ bool PedestrianManager::CreateSlots(const LayerSetup& layers, int count, const P
 
 void PedestrianManager::CreateManagers(const LayerSetup& layers, PedestrianSystemOptions& options) {
     const auto cellSize = static_cast<float>(_gridDataHandler->GetCellSize());
-    if (options.DistanceToRemove < 0) options.DistanceToRemove = 2.5f * cellSize;
-    if (options.MinDistanceToAdd < 0) options.MinDistanceToAdd = 1.5f * cellSize;
+    if (options.DistanceToRemove < 0) options.DistanceToRemove = kCellsToRemove * cellSize;
+    if (options.MinDistanceToAdd < 0) options.MinDistanceToAdd = kCellsToAdd * cellSize;
     _minDistanceToAdd = options.MinDistanceToAdd;
     _distanceToRemove = options.DistanceToRemove * options.DistanceToRemove;
     _activeSquaresLevel = options.ActiveSquaresLevel;
