@@ -8,5 +8,6 @@ if [[ ${1:-} =~ ^(release|sanitize)$ ]]; then
     preset=$1
     shift
 fi
+scripts/install_packages.sh Building Playing Testing
 scripts/build.sh "$preset"
 ctest --preset "$preset" --parallel "$(nproc)" "$@"

@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 readers=(Preferences Config DeviceSettings)
 folders=(preferences config device_settings)
+scripts/install_packages.sh Building Playing Testing Fuzzing
 scripts/build.sh fuzz "${readers[@]/#/fuzz-}"
 status=0
 for i in "${!readers[@]}"; do

@@ -3,6 +3,7 @@
 # seed also decides whether there are ads, a network and analytics. Too long for CI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install_packages.sh Building Playing Testing
 scripts/build.sh release app-tests
 export HALVEX_SOAK_MINUTES=${2:-20}
 seq "${1:-30}" | xargs -P "$(nproc)" -I{} sh -c '

@@ -1,7 +1,9 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -13,25 +15,56 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-void AddSharedFlags(CLI::App& app, GameOptions& options) {
-    app.set_version_flag("--version", "Halvex City " + std::string(Installation::Version()));
-    app.add_option("--data-dir", options.engine.userFolder, "Folder of the preferences, config.json and analytics")
-        ->type_name("DIR");
-    app.add_option("--seed", options.engine.seed, "Seed of the random numbers")->type_name("N");
-    app.add_option("--scene", options.firstScene, "Scene that opens after the title: MainMenu, GamePlay or AdTest")
-        ->type_name("NAME");
+/// A value that is empty or looks like a flag was most likely left out, as in `--data-dir --seed 5`, which would
+/// otherwise make a folder named "--seed".
+CLI::Validator Given() {
+    const auto check = [](const std::string& value) {
+        if (value.empty()) return std::string("its value is empty");
+        return value.front() == '-' ? "its value is missing, since \"" + value + "\" looks like a flag" : std::string();
+    };
+    return {check, "", "given"};
+}
+
+/// Only plain decimal digits: "010" could be meant as octal, and a sign or "0x" as something else again.
+void ReadSeed(const std::string& text, std::uint64_t& seed) {
+    const char* const end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, seed);
+    if (result.ec != std::errc() || result.ptr != end || (text.size() > 1 && text.front() == '0')) {
+        throw CLI::ValidationError("--seed", "\"" + text + "\" is not a seed, which is a decimal number from 0 to " +
+                                                 std::to_string(std::numeric_limits<std::uint64_t>::max()) +
+                                                 " without leading zeros");
+    }
 }
 
 void ReadSize(const std::string& text, EngineOptions& options) {
     const auto read = [](std::string_view digits, int& pixels) {
-        const auto result = std::from_chars(digits.begin(), digits.end(), pixels);
-        return result.ec == std::errc() && result.ptr == digits.end() && pixels >= 160 && pixels <= 16384;
+        const char* const end = digits.data() + digits.size();
+        const auto result = std::from_chars(digits.data(), end, pixels);
+        return result.ec == std::errc() && result.ptr == end && pixels >= 160 && pixels <= 16384;
     };
     const std::size_t x = text.find('x');
     if (x == std::string::npos || !read(text.substr(0, x), options.width) ||
         !read(text.substr(x + 1), options.height)) {
         throw CLI::ValidationError("--size", text + " is not a size such as 1280x720, with sides from 160 to 16384");
     }
+}
+
+void AddSharedFlags(CLI::App& app, GameOptions& options) {
+    app.set_version_flag("--version", "Halvex City " + std::string(Installation::Version()));
+    app.add_option("--data-dir", options.engine.userFolder, "Folder of the preferences, config.json and analytics")
+        ->type_name("DIR")
+        ->check(Given());
+    std::uint64_t& seed = options.engine.seed;
+    app.add_option_function<std::string>(
+           "--seed", [&seed](const std::string& text) { ReadSeed(text, seed); }, "Seed of the random numbers")
+        ->type_name("N");
+    app.add_option("--scene", options.firstScene, "Scene that opens after the title: MainMenu, GamePlay or AdTest")
+        ->type_name("NAME")
+        ->check(Given());
+    EngineOptions& engine = options.engine;
+    app.add_option_function<std::string>(
+           "--size", [&engine](const std::string& text) { ReadSize(text, engine); }, "Size of the window")
+        ->type_name("WxH");
 }
 
 std::optional<int> Parse(CLI::App& app, int argc, char** argv) {
@@ -57,10 +90,11 @@ CommandLine ReadGameCommandLine(int argc, char** argv) {
     CLI::App app("Halvex City: fight, drive, ride and fly through an open city.", "halvex-city");
     AddSharedFlags(app, line.game);
     app.add_flag("--fullscreen", engine.fullscreen, "Fill the screen");
-    app.add_option_function<std::string>(
-           "--size", [&engine](const std::string& text) { ReadSize(text, engine); }, "Size of the window")
-        ->type_name("WxH");
+    // So that ./run.sh can refuse a bad flag as the game would, where it plays a tour instead.
+    bool checkOnly = false;
+    app.add_flag("--check-flags", checkOnly, "Only check the other flags, then exit without starting");
     line.exitCode = Parse(app, argc, argv);
+    if (!line.exitCode && checkOnly) line.exitCode = 0;
     return line;
 }
 

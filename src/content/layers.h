@@ -24,9 +24,13 @@ inline constexpr int kEnemyWeapon = 15;  ///< The hit boxes of fighters and zomb
 inline constexpr int kBoundary = 16;     ///< The unseen wall round the world.
 inline constexpr int kBoom = 17;         ///< The unseen wall that keeps the boats in the harbour.
 inline constexpr int kEnemyFence = 18;   ///< Unseen, and stops nothing but enemies.
+/// Seen, and met by nothing: awnings, sunshades and shelter roofs overhead. Only the cameras keep out of them.
+inline constexpr int kCanopy = 19;
 
 /// What hides the player from a camera.
 inline constexpr LayerMask kScenery{kGround, kBuilding};
+/// Everything seen that a camera must not end inside, but for vehicles and people, which move.
+inline constexpr LayerMask kSeenSolids{kGround, kBuilding, kProp, kMetal, kBoat, kCanopy};
 /// What feet and wheels can stand on.
 inline constexpr LayerMask kFooting{kGround, kBuilding, kProp, kVehicle, kBoat};
 /// What a shot or a blast can hit.

@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
 #include "gameplay/city/event_sender.h"
+#include "gameplay/weapons/pedestrian_fight_trigger.h"
 #include "pedestrians/api.h"
 #include "pedestrians/events.h"
 
@@ -31,6 +32,7 @@ Pedestrian& Pedestrian::Initialize(LayerMask buildingLayers, LayerMask obstacleL
     _playerLayers = playerLayers;
     Excluded = excluded;
     _allColliders = Object().GetComponentsInChildren<Collider>();
+    _fightTrigger = Object().GetComponentInChildren<PedestrianFightTrigger>();
     if (_hasRagdoll) CreateRagDoll();
     SetPedestrianBehaviours(std::move(pedestrianBehaviours));
     return *this;
@@ -84,6 +86,10 @@ void Pedestrian::InstantiateRagDoll() {
 
 void Pedestrian::OnDestroy() {
     ReleaseBehaviours();
+}
+
+bool Pedestrian::IsLeftEmpty() const {
+    return IsActive && !RagDollIsActive && !Object().IsActive() && _fightTrigger && !_fightTrigger->Fighter();
 }
 
 Ref<Rigidbody> Pedestrian::GetRigidBody() const {

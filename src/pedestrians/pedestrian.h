@@ -11,6 +11,10 @@
 #include "pedestrians/pedestrian_system.h"
 #include "urban/visibility_script.h"
 
+namespace halvex {
+class PedestrianFightTrigger;
+}
+
 namespace halvex::Tarnel::PedestrianSystem {
 
 /// One character of the simulation, shown and hidden as its slot is used. It runs one behaviour a frame and turns its
@@ -63,6 +67,9 @@ public:
     Vec3 GetRagDollPosition() const { return _ragDollComponent->GetPosition(); }
     Ref<Rigidbody> GetRigidBody() const;
     bool CanBeRemoved() const { return !_visibilityScript || _visibilityScript->IsNotInView(); }
+    /// Hidden in its slot for a fighter who has taken its place and has since gone, so that nothing of it is left
+    /// anywhere.
+    bool IsLeftEmpty() const;
 
     void SloWDown(float newSpeed, float timeToSlowDown);
     void ResetWalkSpeed() { WalkSpeed = _originalSpeed; }
@@ -97,6 +104,7 @@ private:
     Behaviours _releasedBehaviours;  ///< Kept until the next frame, as one of them may have asked for its own release.
     std::vector<Ref<Collider>> _allColliders;  ///< The character's, then the rag doll's.
     Ref<PedestrianRagDoll> _ragDollComponent;
+    Ref<PedestrianFightTrigger> _fightTrigger;
     LayerMask _buildingLayers;
     LayerMask _obstacleLayers;
     LayerMask _playerLayers;

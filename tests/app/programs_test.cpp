@@ -36,6 +36,12 @@ TEST(Programs, BadInputGivesOneLineThatNamesItAndAnExitCode) {
     } cases[] = {
         {"halvex-city --nonsense", "", 2, "*--nonsense*"},
         {"halvex-city --size 12by7", "", 2, "*12by7*"},
+        {"halvex-city --seed -1", "", 2, "--seed: \"-1\"*"},
+        {"halvex-city --seed 18446744073709551616", "", 2, "--seed: \"18446744073709551616\"*"},
+        {"halvex-playthrough --seed 010 s.play", "", 2, "--seed: \"010\"*"},
+        {"halvex-playthrough --seed 0x10 s.play", "", 2, "--seed: \"0x10\"*"},
+        {"halvex-city --data-dir --seed 5", "", 2, "--data-dir:*\"--seed\"*"},
+        {"halvex-playthrough --data-dir --seed s.play", "", 2, "--data-dir:*\"--seed\"*"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY halvex-city --data-dir .", "", 1, "*display*"},
         {"SDL_VIDEODRIVER=dummy halvex-city --data-dir .", "", 1, "*needs OpenGL ES 3*"},
         {"halvex-playthrough --scene Nowhere s.play", "", 1, "*Nowhere*"},
@@ -45,11 +51,19 @@ TEST(Programs, BadInputGivesOneLineThatNamesItAndAnExitCode) {
         {"halvex-playthrough s.play", "wait 1 2", 2, "*line 1*"},
         {"halvex-playthrough s.play", "key NoSuchKey", 2, "*line 1*"},
         {"halvex-playthrough s.play", "stick Sideways 1", 2, "*line 1*"},
+        {"halvex-playthrough s.play", "goto 0 nan 0", 2, "*line 1*"},
+        {"halvex-playthrough s.play", "goto 0 0 -1000", 2, "*line 1*"},
+        {"halvex-playthrough s.play", "goto 1e30 0 0", 2, "*line 1*"},
+        {"halvex-playthrough s.play", "button Throttle 1", 2, "*line 1*"},
+        {"halvex-playthrough s.play", "button Gas 2", 2, "*line 1*"},
+        {"halvex-playthrough s.play", "button Gas 0.5", 2, "*line 1*"},
         {"halvex-playthrough s.play", "wait 1\ntap Play", 1, "*line 2 (tap Play)*"},
         {"halvex-playthrough s.play", "expect scene Boot\nexpect scene Boot", 1, "*line 2*"},
         {"halvex-playthrough s.play", "forbid scene *\nwait 4", 1, "*line 2*scene MainMenu*"},
         {"echo '{\"ads\": 3}' >config.json && halvex-playthrough --data-dir . s.play", "", 1, "*config.json*ads*"},
         {"echo '{' >config.json && halvex-city --data-dir .", "", 1, "*config.json*JSON*"},
+        {"flock in-use.lock halvex-city --data-dir .", "", 1, "/* is in use by another copy of the game.*"},
+        {"flock in-use.lock halvex-playthrough --data-dir . s.play", "", 1, "s.play: /* is in use by another copy*"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(fmt::format("{} with \"{}\"", each.command, each.script));

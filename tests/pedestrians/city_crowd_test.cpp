@@ -3,8 +3,11 @@
 
 #include "content/city/sites.h"
 #include "content/layers.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "kits/character/simple_melee_ai.h"
+#include "kits/combat/health_controller.h"
 #include "pedestrians/api.h"
 #include "pedestrians/data/pedestrian_waypoint.h"
 #include "pedestrians/events.h"
@@ -27,6 +30,14 @@ protected:
         game.StartMode();
         game.Play("forbid error *\nforbid warning *\nwait 3");
     }
+
+    static int CountWalking() {
+        int count = 0;
+        for (int slot = 0; slot < kSlots; ++slot) count += API::GetPedestrian(slot)->Object().IsActive();
+        return count;
+    }
+
+    static void MakeThePlayerImmortal() { Scenes::Find("Player")->GetComponent<HealthController>()->maxHealth = 1e6; }
 
     static int CountNearCamera(float metres) {
         int count = 0;
@@ -136,7 +147,52 @@ TEST_F(CityCrowd, DrivingDownThePavementCountsAKill) {
     EXPECT_TRUE(Scenes::Find("PedestriansHolder/RagDoll"));
 }
 
+TEST_F(CityCrowd, AWalkerWhoTurnsToFightKeepsItsSlotUntilTheFighterHasGone) {
+    MakeThePlayerImmortal();
+    game.Play("wait 10");
+    const int walking = CountWalking();
+    game.Play("goto Walker*\ntap Fire\nwait 1");
+    const Ref<SceneObject> fighter = Scenes::Find("Fighter");
+    ASSERT_TRUE(fighter);
+    int hidden = -1;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const Pedestrian& pedestrian = *API::GetPedestrian(slot);
+        if (pedestrian.IsActive && !pedestrian.Object().IsActive() && !pedestrian.RagDollIsActive) hidden = slot;
+    }
+    ASSERT_GE(hidden, 0);
+    int removals = 0;
+    Events::OnPedestrianRemoved.Subscribe(&game, [&](int slot) { removals += slot == hidden; });
+
+    // Long enough for the removal check to have come round to every slot, more than once.
+    game.Play("wait 5");
+    EXPECT_EQ(removals, 0);
+    fighter->Destroy();
+    game.Play("wait 5");
+    EXPECT_EQ(removals, 1);
+    EXPECT_GE(CountWalking(), walking);
+}
+
 using LongCityCrowd = CityCrowd;
+
+// The player runs round in circles in one place, shooting every two seconds, and cannot die.
+TEST_F(LongCityCrowd, AnHourOfFightingInOnePlaceKeepsTheStreetsFullAndTheFightersFew) {
+    MakeThePlayerImmortal();
+    Input::SendKey(Key::Digit2, true);
+    Input::SendKey(Key::W, true);
+    int mostFighters = 0;
+    int fewestWalking = kSlots;
+    for (int frame = 0; frame < 60 * 60 * 60; ++frame) {
+        Input::SendLook({0.4f, 0});
+        Input::SendKey(Key::F, frame % 120 == 0);
+        game.RunFrames(1);
+        if (frame % 600 > 0 || frame < 3600) continue;
+        mostFighters = std::max(mostFighters, static_cast<int>(Scenes::FindAll<SimpleMeleeAI>().size()));
+        fewestWalking = std::min(fewestWalking, CountWalking());
+    }
+    EXPECT_GT(mostFighters, 0);
+    EXPECT_LE(mostFighters, 20);
+    EXPECT_GE(fewestWalking, 60);
+}
 
 TEST_F(LongCityCrowd, HalfAnHourKeepsTheStreetsFullAndMoving) {
     // The player and two cars are in everybody's way.

@@ -1,21 +1,58 @@
 #include "app/playthrough/script.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <utility>
 
 #include <fmt/core.h>
 
+#include "content/city/sites.h"
 #include "engine/input/key.h"
+#include "gameplay/vehicles/tank.h"
+#include "kits/character/character_controls.h"
+#include "kits/driving/driver_input.h"
 
 namespace halvex {
 namespace {
 
-/// In a form, NAME is any word, KEY the name of a key, AXIS that of a stick's axis, N a number, S a number from 0 up
-/// and REST the rest of the line.
+/// What the touch buttons of the huds hold down. A name that nothing reads would hold nothing, without a word.
+constexpr std::array<std::string_view, 8> kTouchButtons{
+    vehicle_controls::kGas,     vehicle_controls::kBrake,  vehicle_controls::kHandbrake, vehicle_controls::kAscend,
+    vehicle_controls::kDescend, character_controls::kFire, character_controls::kJump,    Tank::kShootButton,
+};
+
+/// Metres beyond the walls round the world that `goto` still reaches, so that a script can try what lies against them
+/// or drop the player from below the ground. Further out there is nothing, so a place there is a slip in the script.
+constexpr float kGotoMargin = 50;
+
+/// The numbers from `min` to `max`, both included, or only the whole ones among them.
+struct Range {
+    float min;
+    float max;
+    bool whole = false;
+};
+
+/// The numbers that a form may take.
+constexpr struct {
+    std::string_view name;
+    Range range;
+} kNumbers[] = {
+    {"N", {-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}},
+    {"S", {0, std::numeric_limits<float>::max()}},
+    {"BIT", {0, 1, true}},
+    {"X", {sites::kWorld.minX - kGotoMargin, sites::kWorld.maxX + kGotoMargin}},
+    {"Y", {sites::kHarbourFloor - kGotoMargin, sites::kCeiling + kGotoMargin}},
+    {"Z", {sites::kWorld.minZ - kGotoMargin, sites::kWorld.maxZ + kGotoMargin}},
+};
+
+/// In a form, NAME is any word, KEY the name of a key, AXIS that of a stick's axis, BUTTON that of a touch button and
+/// REST the rest of the line. The numbers are those of `kNumbers`: N is any, S from 0 up, BIT 0 or 1, and X, Y and Z
+/// a place in the world.
 constexpr struct {
     Verb verb;
     std::string_view form;
@@ -27,9 +64,9 @@ constexpr struct {
     {Verb::KeyDown, "keydown KEY"},
     {Verb::KeyUp, "keyup KEY"},
     {Verb::Stick, "stick AXIS N"},
-    {Verb::Button, "button NAME N"},
+    {Verb::Button, "button BUTTON BIT"},
     {Verb::Look, "look N N"},
-    {Verb::GotoPlace, "goto N N N"},
+    {Verb::GotoPlace, "goto X Y Z"},
     {Verb::GotoThing, "goto NAME"},
     {Verb::Hit, "hit NAME N"},
     {Verb::Background, "background S"},
@@ -58,20 +95,33 @@ std::string_view TakeWord(std::string_view& text) {
     return word;
 }
 
-std::optional<float> ReadNumber(std::string_view word) {
+const Range* RangeOf(std::string_view wanted) {
+    for (const auto& each : kNumbers) {
+        if (each.name == wanted) return &each.range;
+    }
+    return nullptr;
+}
+
+/// Infinity and NaN are outside every range.
+std::optional<float> ReadNumber(std::string_view word, const Range& range) {
     float number = 0;
-    const auto result = std::from_chars(word.begin(), word.end(), number);
-    if (result.ec != std::errc() || result.ptr != word.end() || !std::isfinite(number)) return std::nullopt;
+    const char* const end = word.data() + word.size();
+    const auto result = std::from_chars(word.data(), end, number);
+    if (result.ec != std::errc() || result.ptr != end || !(number >= range.min && number <= range.max) ||
+        (range.whole && number != std::trunc(number))) {
+        return std::nullopt;
+    }
     return number;
 }
 
 bool IsText(std::string_view wanted) {
-    return wanted == "NAME" || wanted == "REST" || wanted == "KEY" || wanted == "AXIS";
+    return wanted == "NAME" || wanted == "REST" || wanted == "KEY" || wanted == "AXIS" || wanted == "BUTTON";
 }
 
 bool Fits(std::string_view wanted, std::string_view text) {
     if (wanted == "KEY") return KeyNamed(text).has_value();
-    return wanted != "AXIS" || std::ranges::find(kStickAxes, text) != kStickAxes.end();
+    if (wanted == "AXIS") return std::ranges::find(kStickAxes, text) != kStickAxes.end();
+    return wanted != "BUTTON" || std::ranges::find(kTouchButtons, text) != kTouchButtons.end();
 }
 
 std::optional<Command> ReadAs(Verb verb, std::string_view form, std::string_view line) {
@@ -80,9 +130,9 @@ std::optional<Command> ReadAs(Verb verb, std::string_view form, std::string_view
         if (line.empty()) return std::nullopt;
         const std::string_view wanted = TakeWord(form);
         const std::string_view word = wanted == "REST" ? std::exchange(line, "") : TakeWord(line);
-        if (wanted == "N" || wanted == "S") {
-            const std::optional<float> number = ReadNumber(word);
-            if (!number || (wanted == "S" && *number < 0)) return std::nullopt;
+        if (const Range* range = RangeOf(wanted)) {
+            const std::optional<float> number = ReadNumber(word, *range);
+            if (!number) return std::nullopt;
             command.numbers.push_back(*number);
         } else if (IsText(wanted)) {
             if (!Fits(wanted, word)) return std::nullopt;

@@ -16,6 +16,8 @@ constexpr Color kLamplight = Mix(kCream, kYellow, 0.35f);
 
 void PlaceStreetLamp(Scenery& scenery, const Pose& pose) {
     scenery.Solid(pose, Standing({0.22f, 7, 0.22f}), layers::kProp);
+    // The arm over the road: nothing is put down under it, and a helicopter bumps into it.
+    scenery.Solid(pose, {{-0.2f, 6.65f, -2.7f}, {0.2f, 7.45f, 0}}, layers::kProp);
     scenery.Place(pose, {{-0.6f, 0, -2.8f}, {0.6f, 7.6f, 0.6f}}, [](MeshBuilder& b, Detail detail) {
         if (detail == Detail::Far) {
             b.Cone(kZero, kUp * 7.5f, 0.16f, 0, kIron, 3);
@@ -54,6 +56,7 @@ void PlaceBench(Scenery& scenery, const Pose& pose) {
 
 void PlaceBusStop(Scenery& scenery, const Pose& pose) {
     scenery.Solid(pose, Standing({4, 2.5f, 0.3f}, {0, 0, 0.55f}), layers::kProp);
+    scenery.Solid(pose, Standing({4.4f, 0.2f, 1.6f}, {0, 2.5f, 0.1f}), layers::kCanopy);
     scenery.Place(pose, Standing({6, 3.3f, 2}), [](MeshBuilder& b, Detail detail) {
         b.Box({0, 2.6f, 0.1f}, {4.4f, 0.14f, 1.6f}, kTeal);
         if (detail == Detail::Far) return;
@@ -78,6 +81,9 @@ void PlacePlanter(Scenery& scenery, const Pose& pose, float length, Color bloom)
 
 void PlaceCafeTable(Scenery& scenery, const Vec3& position, Color color) {
     scenery.Solid({position}, Standing({0.9f, 0.8f, 0.9f}), layers::kProp);
+    scenery.Solid({position}, Standing({0.1f, 2.9f, 0.1f}), layers::kCanopy);
+    for (const float yaw : {0.0f, 45.0f})
+        scenery.Solid({position, Yaw(yaw)}, Standing({3.1f, 0.65f, 3.1f}, kUp * 2.28f), layers::kCanopy);
     scenery.Place({position}, Standing({3.4f, 3, 3.4f}), [=](MeshBuilder& b, Detail detail) {
         for (int i = 0; i < 8; ++i) {
             const auto gore = b.Push(kZero, Yaw(45 * static_cast<float>(i)));
@@ -94,6 +100,8 @@ void PlaceCafeTable(Scenery& scenery, const Vec3& position, Color color) {
 
 void PlaceKiosk(Scenery& scenery, const Pose& pose, std::string_view sign, Color color) {
     scenery.Solid(pose, Standing({4.4f, 3.4f, 3}));
+    scenery.Solid(pose, Standing({5.2f, 1, 3.8f}, kUp * 3.4f), layers::kCanopy);
+    scenery.Solid(pose, {{-2.15f, 2.15f, -2.85f}, {2.15f, 2.8f, -1.5f}}, layers::kCanopy);
     scenery.Place(pose, Standing({5.4f, 4.6f, 6.4f}), [=](MeshBuilder& b, Detail detail) {
         b.Box(kUp * 1.7f, {4.4f, 3.4f, 3}, kCream);
         b.Box(kUp * 0.5f, {4.5f, 1, 3.1f}, color);

@@ -26,7 +26,7 @@ ThirdPersonCamera& AddCamera(SceneObject& player) {
     object.AddComponent<Camera>().nearClip = 0.12f;
     auto& camera = object.AddComponent<ThirdPersonCamera>();
     camera.target = player.GetComponent<ThirdPersonController>();
-    camera.obstacles = layers::kScenery;
+    camera.obstacles = layers::kSeenSolids;
     camera.lowestFeet = sites::kWaterLevel;
     camera.vehicles = {layers::kVehicle};
     player.GetComponent<MeleeManager>()->onHit.Subscribe(&camera, [&camera] {

@@ -4,6 +4,7 @@
 #include "content/screens/title_screen.h"
 #include "content/screens/widgets.h"
 #include "gameplay/flow/internet_availability_test_script.h"
+#include "gameplay/flow/lock_mark.h"
 #include "gameplay/flow/main_menu.h"
 #include "gameplay/flow/settings.h"
 
@@ -26,16 +27,6 @@ constexpr ModeCard kModes[] = {
      &AdsManager::isZombieModeUnlock},
     {"PlayStunt", "MEGA RAMP", "Fast cars and long jumps", &icons::kRamp, palette::kBlue, &MainMenu::PlayStuntMode,
      &AdsManager::isMegaRampUnlock},
-};
-
-/// Shows a mode's ad badge for as long as the mode is locked. The remote switch may arrive while the menu is up.
-class LockMark : public Component {
-public:
-    Ref<SceneObject> badge;
-    const bool* unlocked = nullptr;
-
-private:
-    void OnUpdate() override { badge->SetActive(!*unlocked && !AdsManager::RC_mode_unlock); }
 };
 
 /// Dims a switch that is off.

@@ -99,6 +99,28 @@ SharedMesh LitLamps(const Arms& arms, Signals signals) {
     return mesh;
 }
 
+/// A box in an arm's frame, as a collider of an object that is not turned.
+void AddBox(SceneObject& object, int arm, const Bounds& box) {
+    const Vec3 size = glm::abs(TurnTo(arm) * box.Size());
+    object.AddComponent<Collider>(BoxShape{size}, TurnTo(arm) * box.Centre());
+}
+
+/// The beam over the lane and the lights that hang from it. Vehicles pass below, but a delivered one must not be put
+/// where it cannot climb away, and a flying one bumps into them.
+void AddOverhead(SceneObject& junction, const Arms& arms) {
+    SceneObject& overhead = junction.AddChild("Overhead");
+    overhead.layer = layers::kProp;
+    constexpr Vec3 kHead{0.42f, 1.22f, 0.28f};
+    constexpr float kBeam = 0.1f;
+    for (int arm = 0; arm < 4; ++arm) {
+        if (!arms[arm]) continue;
+        AddBox(overhead, arm,
+               {{kMast.x, kMastHeight - kBeam, kMast.z - kBeam},
+                {kHeads[0].x + 0.3f, kMastHeight + kBeam, kMast.z + kBeam}});
+        AddBox(overhead, arm, Bounds::Around(kHeads[0], kHead));
+    }
+}
+
 }  // namespace
 
 void AddTrafficLights(Junction& junction, const Arms& arms) {
@@ -111,6 +133,7 @@ void AddTrafficLights(Junction& junction, const Arms& arms) {
     for (int arm = 0; arm < 4; ++arm) {
         if (arms[arm]) masts.AddComponent<Collider>(BoxShape{{0.24f, 4, 0.24f}}, TurnTo(arm) * kMast + kUp * 2.0f);
     }
+    AddOverhead(junction.Object(), arms);
 
     MeshRenderer& lamps = AddMesh(junction.Object().AddChild("Lamps"), LitLamps(arms, {}));
     lamps.castsShadow = false;

@@ -4,7 +4,7 @@
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animator_extras.h"
-#include "engine/animation/resolved_graph.h"
+#include "engine/animation/animator_graph.h"
 #include "engine/core/log.h"
 
 namespace halvex {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
-#include "engine/animation/animator_graph.h"
+#include "engine/animation/animator_design.h"
 
 namespace halvex {
 

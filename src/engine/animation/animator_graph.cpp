@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/animation/resolved_graph.h"
-
 namespace halvex {
 namespace {
 

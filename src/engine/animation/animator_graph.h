@@ -1,97 +1,64 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <vector>
-
-#include "engine/animation/animator_key.h"
-#include "engine/animation/skeleton.h"
+#include "engine/animation/animator_design.h"
 
 namespace halvex {
 
-class Animator;
+/// For the animator alone: the design's states and transitions, with places instead of names.
+struct AnimatorGraph {
+    struct Check {
+        int value = 0;
+        Condition::Test test = Condition::Test::Equals;
+        float against = 0;
+    };
 
-/// What a clip is asked to show.
-struct ClipMoment {
-    const Animator& animator;  ///< For clips that follow a parameter, such as the pitch of an aim.
-    float phase = 0;           ///< From 0 to 1 through the clip.
-    float time = 0;            ///< Seconds since the state was entered.
-};
+    struct Exit {
+        int to = 0;
+        std::uint32_t triggers = 0;
+        std::vector<Check> checks;
+        float fade = 0;
+        float after = 0;
+    };
 
-struct Clip {
-    /// Sets the rotations and the first bone's position, in a pose that comes in as the layer below left it.
-    std::function<void(const ClipMoment&, SkeletonPose&)> pose;
-    float seconds = 1;
-    float speed = 0;  ///< Root motion, in metres a second straight ahead.
-};
+    /// Two neighbouring clips of a state, and how far its parameter is from one to the other.
+    struct Mixture {
+        const Clip& low;
+        const Clip& high;
+        float weight = 0;
+    };
 
-struct BlendPoint {
-    float value = 0;
-    Clip clip;
-};
+    struct State : AnimatorState {
+        int blendValue = 0;
+        int turnValue = 0;
+        bool waitsForTrigger = true;  ///< None of its exits is taken without one.
+        std::vector<Exit> exits;
 
-struct AnimatorState {
-    AnimatorKey name;
-    std::vector<BlendPoint> clips;  ///< One, or several by rising value that play in step and are mixed by `blendBy`.
-    bool loops = false;             ///< Otherwise it holds its last pose, and its root motion ends.
-    AnimatorKey blendBy;
-    AnimatorKey turnBy;
-    float turnRate = 0;      ///< Root motion, in degrees a second for each unit of `turnBy`.
-    bool wholeBody = false;  ///< On the first layer: hides the second.
-    AnimatorKey machine;     ///< The state machine within the layer that it belongs to, if any.
-};
+        Mixture MixtureAt(float value) const {
+            std::size_t high = 0;
+            while (high + 1 < clips.size() && clips[high].value < value) ++high;
+            const std::size_t low = high == 0 ? 0 : high - 1;
+            return {clips[low].clip, clips[high].clip, InverseLerp(clips[low].value, clips[high].value, value)};
+        }
+    };
 
-/// A bool counts as 0 or 1.
-struct Condition {
-    enum class Test { Triggered, Equals, Differs, Above, Below };
-    AnimatorKey parameter;
-    Test test = Test::Triggered;
-    float value = 0;
-};
+    struct Layer {
+        std::vector<State> states;
+        std::uint32_t bones = 0;
+    };
 
-struct Transition {
-    std::vector<AnimatorKey> from;  ///< States or state machines; none means any state, `to` included.
-    AnimatorKey to;
-    std::vector<Condition> when;
-    float fade = 0.15f;  ///< Seconds.
-    float after = 0;     ///< The part of the state that must have played.
-};
+    /// -1 when it is not among the keys.
+    static int PlaceOf(AnimatorKey key, const std::vector<AnimatorKey>& keys) {
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (keys[i] == key) return static_cast<int>(i);
+        }
+        return -1;
+    }
 
-struct AnimatorLayer {
-    std::vector<AnimatorState> states;    ///< It starts in the first.
-    std::vector<Transition> transitions;  ///< The first that applies is taken, one a frame.
-    std::uint32_t bones = ~0u;            ///< A bit for each bone that it poses.
-};
-
-/// Game code that runs as an animator changes state. Deactivating the animator calls nothing.
-class StateHook {
-public:
-    virtual ~StateHook() = default;
-    virtual void OnStateEnter(Animator&) {}
-    virtual void OnStateExit(Animator&) {}
-    /// For a hook on a state machine: it is entered from outside, ahead of its state.
-    virtual void OnStateMachineEnter(Animator&) {}
-};
-
-struct HookPlacement {
-    AnimatorKey on;                                    ///< A state, or a state machine and thereby all of its states.
-    std::function<std::unique_ptr<StateHook>()> make;  ///< Each animator has its own.
-};
-
-struct AnimatorDesign {
     Skeleton skeleton;
-    std::vector<AnimatorKey> values;  ///< Float, int and bool parameters; all start at 0.
+    std::vector<AnimatorKey> values;
     std::vector<AnimatorKey> triggers;
-    std::vector<AnimatorLayer> layers;  ///< One, or a second that overrides some of its bones.
+    std::vector<Layer> layers;
     std::vector<HookPlacement> hooks;
 };
-
-/// A design with its names resolved. It never changes, and any number of animators share it.
-struct AnimatorGraph;
-using SharedGraph = std::shared_ptr<const AnimatorGraph>;
-
-/// Throws for a design that names a state or parameter which it lacks, or that exceeds a limit.
-SharedGraph MakeGraph(AnimatorDesign design);
 
 }  // namespace halvex

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/animation/animator_extras.h"
-#include "engine/animation/resolved_graph.h"
+#include "engine/animation/animator_graph.h"
 
 namespace halvex {
 

@@ -130,6 +130,11 @@ void HostEvents::SetMinimised(bool value) {
     }
 }
 
+void HostEvents::ReleaseMouseLook() {
+    lookHeld = lookLatched = false;
+    UpdateMouseLook();
+}
+
 void HostEvents::UpdateMouseLook() {
     // The latch outlasts a dialog or an ad, for which the pointer comes back by itself.
     const bool wanted = (lookHeld || lookLatched) && Ui::Get().AllowsMouseLook();

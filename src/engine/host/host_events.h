@@ -17,6 +17,7 @@ public:
     /// While the window is minimised, it first sleeps until an event comes or a moment has passed.
     void Poll();
     bool IsMinimised() const { return minimised; }
+    void ReleaseMouseLook();
 
 private:
     void Handle(const SDL_Event& event);

@@ -122,6 +122,10 @@ glm::ivec2 Window::PixelSize() const {
     return {std::max(size.x, 1), std::max(size.y, 1)};
 }
 
+void Window::ReleaseMouseLook() {
+    if (events) events->ReleaseMouseLook();
+}
+
 void Window::PollEvents() {
     if (!events) return;
     events->Poll();

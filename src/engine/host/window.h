@@ -42,6 +42,8 @@ public:
 
     /// Hands the host's events to the input and the application. While minimised it sleeps until one comes.
     void PollEvents();
+    /// Gives the pointer back, as if the button that looks around had been let go and its latch undone.
+    void ReleaseMouseLook();
     /// Shows what has been drawn.
     void Present();
 

@@ -155,7 +155,8 @@ void Engine::Systems::Show() {
 void Engine::Systems::FinishFrame() {
     scheduler.RunEndOfFrame();
     world.DestroyDoomed();
-    scenes.LoadPending();
+    // The new scene has other controls, and what the mouse was handed to before has gone.
+    if (scenes.LoadPending()) window.ReleaseMouseLook();
 }
 
 Engine::Engine(const EngineOptions& options) : systems(std::make_unique<Systems>(options)) {

@@ -10,7 +10,8 @@ namespace halvex {
 class NavWorld;
 
 /// Where agents can walk. It is built from the solid colliders that never move, when it is first needed, so a scene
-/// that leaves it inactive or unused pays nothing. One runs at a time.
+/// that leaves it inactive or unused pays nothing; a later scene with the same colliders takes the same mesh again. One
+/// runs at a time.
 class NavMesh : public Component {
 public:
     NavMesh();

@@ -15,7 +15,7 @@ Vec3 ToVec3(const float* xyz) {
 
 }  // namespace
 
-NavWorld::NavWorld(const NavMesh& settings) : mesh(BuildNavTiles(settings)) {
+NavWorld::NavWorld(std::shared_ptr<dtNavMesh> built) : mesh(std::move(built)) {
     constexpr int kSearchNodes = 256;
     query.init(mesh.get(), kSearchNodes);
     crowd.init(kMostMembers, kLargestRadius, mesh.get());

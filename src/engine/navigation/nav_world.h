@@ -12,7 +12,7 @@ namespace halvex {
 /// A built mesh and the crowd that moves on it. A slot names a member of the crowd.
 class NavWorld {
 public:
-    explicit NavWorld(const NavMesh& settings);
+    explicit NavWorld(std::shared_ptr<dtNavMesh> built);
 
     std::optional<Vec3> Nearest(const Vec3& position, float maxDistance) const;
 
@@ -31,7 +31,7 @@ public:
     float DistanceTo(int slot, const Vec3& destination);
 
 private:
-    DetourMesh mesh;
+    std::shared_ptr<dtNavMesh> mesh;
     dtNavMeshQuery query;
     dtQueryFilter filter;
     dtCrowd crowd;

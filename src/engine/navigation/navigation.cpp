@@ -6,7 +6,7 @@ namespace halvex {
 
 NavWorld* Navigation::Built() {
     if (!mesh) return nullptr;
-    if (!mesh->world) mesh->world = std::make_unique<NavWorld>(*mesh);
+    if (!mesh->world) mesh->world = std::make_unique<NavWorld>(built.For(*mesh));
     return mesh->world.get();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_tiles.h"
 
 namespace halvex {
 
@@ -23,6 +24,7 @@ private:
     void Leave(int& slot);
     void Follow(NavMeshAgent& agent, NavWorld& world);
 
+    NavTileCache built;
     Ref<NavMesh> mesh;
     std::vector<Ref<NavMeshAgent>> agents;
     std::vector<Ref<NavMeshObstacle>> obstacles;

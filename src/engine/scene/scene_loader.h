@@ -16,8 +16,8 @@ struct SceneLoader : System<SceneLoader> {
         std::function<void()> build;
     };
 
-    /// At the end of a frame: carries out the load that was asked for, if any.
-    void LoadPending();
+    /// At the end of a frame: carries out the load that was asked for, if any, and tells whether there was one.
+    bool LoadPending();
     /// Before the first frame: loads the scene that was registered first.
     void LoadFirst();
 

@@ -44,8 +44,8 @@ public:
     ~SceneObject() override;
 
     std::string name;
-    std::string_view tag;  ///< Names a text that lives for ever, such as a literal.
-    int layer = 0;         ///< Read by colliders when they are enabled. A new child starts on its parent's.
+    std::string tag;  ///< Its own copy, so that it may come from any text; a short one compares as fast as a view.
+    int layer = 0;    ///< Read by colliders when they are enabled. A new child starts on its parent's.
 
     // Life
 

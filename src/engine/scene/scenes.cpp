@@ -24,8 +24,8 @@ bool IsAt(const SceneObject& object, std::string_view path) {
 
 }  // namespace
 
-void SceneLoader::LoadPending() {
-    if (!pending) return;
+bool SceneLoader::LoadPending() {
+    if (!pending) return false;
     const Entry scene = scenes[*pending];
     const auto build = [&] {
         active = *pending;
@@ -35,6 +35,7 @@ void SceneLoader::LoadPending() {
         pending.reset();
         Trace::Write("scene " + scene.name);
     });
+    return true;
 }
 
 void SceneLoader::LoadFirst() {

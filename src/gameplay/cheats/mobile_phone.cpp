@@ -7,6 +7,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
+#include "gameplay/cheats/spawn_point_placer.h"
 
 namespace halvex {
 namespace {
@@ -55,7 +56,15 @@ void MobilePhone::Call() {
 
 void MobilePhone::Spawn(const Template& vehicle, const std::string& displayName) {
     Show(*statusText, "Code Matched", kSuccess);
-    Instantiate(vehicle, spawnPointsParent->Child(0).WorldPose());
+    const SceneObject& point = spawnPointsParent->Child(0);
+    if (const Ref<SpawnPointPlacer> placer = point.GetComponent<SpawnPointPlacer>()) {
+        // Measured unturned, so that its outline is no larger than it is.
+        SceneObject& copy = BuildDormant(vehicle, {point.Position()});
+        copy.SetPose(placer->SpotFor(copy));
+        BringToLife(copy);
+    } else {
+        Instantiate(vehicle, point.WorldPose());
+    }
     AdsManager::SendAnalyticsEvents(displayName + "_generated");
     Object().SetActive(false);
     playerControlls->SetActive(true);

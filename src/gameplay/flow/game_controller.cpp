@@ -123,6 +123,7 @@ void GameController::MainMenu() {
 
 void GameController::Dead() {
     playerDead = true;
+    vehicleInteraction->AbandonEntry();
     StartSequence(DeadDelay());
     Time::SetScale(kDeathTimeScale);
 }

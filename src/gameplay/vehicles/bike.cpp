@@ -17,6 +17,8 @@ void Bike::Enter(VehicleInteraction& rider) {
 Sequence Bike::EnterDelay(Ref<VehicleInteraction> rider) {
     Vehicle::Enter(*rider);
     co_await baseSequence;
+    // An entry abandoned on the way leaves nobody to hand control to.
+    if (!IsPlayerSeated()) co_return;
     GameController::Instance->SwitchToBike(*bikeDrive);
 }
 

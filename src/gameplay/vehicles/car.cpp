@@ -15,7 +15,14 @@ void Car::Enter(VehicleInteraction& rider) {
 Sequence Car::EnterDelay(Ref<VehicleInteraction> rider) {
     Vehicle::Enter(*rider);
     co_await baseSequence;
+    // An entry abandoned on the way leaves nobody to hand control to.
+    if (!IsPlayerSeated()) co_return;
     GameController::Instance->SwitchToCarControll(*carController);
+}
+
+void Car::OnEntryAbandoned() {
+    GetComponent<Rigidbody>()->continuous = false;
+    if (carController) carController->KillEngine();
 }
 
 void Car::Exit() {

@@ -15,6 +15,7 @@ public:
     void Exit() override;
 
 private:
+    void OnEntryAbandoned() override;
     Sequence EnterDelay(Ref<VehicleInteraction> rider);
 };
 

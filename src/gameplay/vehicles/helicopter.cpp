@@ -19,6 +19,8 @@ void Helicopter::Enter(VehicleInteraction& rider) {
 Sequence Helicopter::EnterDelay() {
     Vehicle::Enter(*vehicleInteraction);
     co_await baseSequence;
+    // An entry abandoned on the way leaves nobody to hand control to.
+    if (!IsPlayerSeated()) co_return;
     GameController::Instance->SwitchToHelicopter(*flightController);
 }
 

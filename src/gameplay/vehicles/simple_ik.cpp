@@ -1,6 +1,6 @@
 #include "gameplay/vehicles/simple_ik.h"
 
-#include "engine/animation/animator.h"
+#include "engine/animation/rig.h"
 
 namespace halvex {
 
@@ -13,21 +13,15 @@ void SimpleIK::OnCreate() {
     animator = GetComponent<Animator>();
 }
 
+// Seated, a limb without a point keeps whatever weights it had; on foot all four let go.
 void SimpleIK::OnInverseKinematics() {
     if (!animator) return;
-    const std::pair<Limb, Ref<SceneObject>> goals[] = {{Limb::LeftHand, IkPoints.leftHand},
-                                                       {Limb::RightHand, IkPoints.rightHand},
-                                                       {Limb::RightFoot, IkPoints.rightFoot},
-                                                       {Limb::LeftFoot, IkPoints.leftFoot}};
-    const float weight = ikActive ? 1 : 0;
-    for (const auto& [limb, point] : goals) {
-        if (ikActive && !point) continue;
-        animator->SetIKPositionWeight(limb, weight);
-        animator->SetIKRotationWeight(limb, weight);
-        if (!ikActive) continue;
-        animator->SetIKPosition(limb, point->Position());
-        animator->SetIKRotation(limb, point->Rotation());
-    }
+    const auto point = [this](const Ref<SceneObject>& grip) { return ikActive ? grip : Ref<SceneObject>(); };
+    const LimbGoal goals[] = {{Limb::LeftHand, point(IkPoints.leftHand)},
+                              {Limb::RightHand, point(IkPoints.rightHand)},
+                              {Limb::RightFoot, point(IkPoints.rightFoot)},
+                              {Limb::LeftFoot, point(IkPoints.leftFoot)}};
+    ReachForGoals(*animator, goals, 1, !ikActive);
 }
 
 }  // namespace halvex

@@ -19,6 +19,8 @@ public:
 
     void Enter(VehicleInteraction& rider) override;
     void Exit() override;
+    /// The rider is hidden and in control from the first moment, out of harm's way: there is nothing to abandon.
+    void AbandonEntry() override {}
 
 private:
     void OnUpdate() override;

@@ -43,6 +43,18 @@ void Vehicle::Exit() {
     SetRiderObstacle(true);
 }
 
+void Vehicle::AbandonEntry() {
+    if (!isEntering) return;
+    baseSequence.Stop();
+    isEntering = false;
+    SceneObject& rider = player->Object();
+    Tween::Stop(rider);
+    rider.SetPose(StandingPose());
+    player->SetActivePlayerScripts(true);
+    SetRiderObstacle(true);
+    OnEntryAbandoned();
+}
+
 bool Vehicle::IsPlayerSeated() const {
     return !isEntering && !isExiting && player && !player->followVehicle && player->Object().Parent() == sitPoint;
 }

@@ -48,6 +48,9 @@ public:
     virtual void Enter(VehicleInteraction& rider);
     /// Refused unless the player is seated here.
     virtual void Exit();
+    /// The rider can no longer get in, having died on the way: the entry under way ends with them on foot by the door,
+    /// and control is never handed over.
+    virtual void AbandonEntry();
 
     /// The player is entering, seated or leaving.
     bool IsOccupied() const { return isEntering || isExiting || IsPlayerSeated(); }
@@ -58,6 +61,8 @@ protected:
     void DragBrake(Rigidbody& body, std::function<void()> leave);
     /// The vehicle is going away, and its rider has just been put back on foot.
     virtual void OnRiderEjected() {}
+    /// Undoes what the kind began for an entry that was abandoned.
+    virtual void OnEntryAbandoned() {}
 
     bool isExiting = false;
     bool isEntering = false;

@@ -99,6 +99,11 @@ void VehicleInteraction::ExitVehicle() {
     if (currentVehicle) currentVehicle->Exit();
 }
 
+void VehicleInteraction::AbandonEntry() {
+    if (followVehicle) StopWalking();
+    if (currentVehicle) currentVehicle->AbandonEntry();
+}
+
 void VehicleInteraction::SetActivePlayerScripts(bool value) {
     const Ref<Component> switched[] = {thirdPersonController, combatInput, weaponHandler,
                                        meleeHandler,          footsteps,   collider};

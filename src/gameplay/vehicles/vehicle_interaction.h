@@ -45,6 +45,8 @@ public:
     void FollowTrafficVehicle(TrafficVehicleTrigger& trafficCar);
     void EnterVehicle();
     void ExitVehicle();
+    /// For the player's death: the walk to a vehicle and an entry under way end, and the player stays on foot.
+    void AbandonEntry();
     /// Switches the character's own control and its body on or off.
     void SetActivePlayerScripts(bool value);
 

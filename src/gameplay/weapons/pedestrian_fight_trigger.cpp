@@ -33,12 +33,12 @@ void PedestrianFightTrigger::OnTriggerEnter(Collider& other) {
 
 Sequence PedestrianFightTrigger::ApplyDamageWithDelay(float damage) {
     Log::Info("Applying damage with delay{}", damage);
-    const Ref<SimpleMeleeAI> fighter =
-        Instantiate(fightingPedestrian, spawnPoint->WorldPose()).GetComponent<SimpleMeleeAI>();
+    fighter = Instantiate(fightingPedestrian, spawnPoint->WorldPose());
+    const Ref<SimpleMeleeAI> ai = fighter->GetComponent<SimpleMeleeAI>();
     co_await EndOfFrame();
     co_await EndOfFrame();
     parent->SetActive(false);
-    if (fighter) fighter->TakeDamage({static_cast<int>(damage)});
+    if (ai) ai->TakeDamage({static_cast<int>(damage)});
 }
 
 }  // namespace halvex

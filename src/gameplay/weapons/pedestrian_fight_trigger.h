@@ -18,11 +18,16 @@ public:
     void OnHit(float damage) override;
     void SwitchToFight(float damage);
 
+    /// The last copy it made, until that goes away.
+    const Ref<SceneObject>& Fighter() const { return fighter; }
+
 private:
     void OnEnable() override;
     void OnTriggerEnter(Collider& other) override;
 
     Sequence ApplyDamageWithDelay(float damage);
+
+    Ref<SceneObject> fighter;
 };
 
 }  // namespace halvex

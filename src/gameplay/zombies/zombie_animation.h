@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/animation/animator_graph.h"
+#include "engine/animation/animator_design.h"
 #include "engine/core/event.h"
 
 namespace halvex {

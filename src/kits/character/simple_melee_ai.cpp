@@ -28,6 +28,7 @@ void SimpleMeleeAI::OnCreate() {
     health->onDamaged.Subscribe(this, &SimpleMeleeAI::OnDamaged);
     health->onDead.Subscribe(this, &SimpleMeleeAI::OnDead);
     nextAttack = Time::Now() + attackPause;
+    lastBrush = Time::Now();
 }
 
 void SimpleMeleeAI::OnUpdate() {
@@ -43,6 +44,8 @@ void SimpleMeleeAI::OnUpdate() {
 
     const Ref<Camera> camera = Camera::Main();
     if (camera && Distance(camera->Object().Position(), Object().Position()) > giveUpRange) Object().Destroy();
+    // One that chases a running player round and round would otherwise never end, and each shot adds another.
+    if (!seen && Time::Now() > lastBrush + loseTime) Object().Destroy();
     if (!enemy && Time::Reached(nextSearch)) {
         enemy = Scenes::Find(enemyName);
         nextSearch = Time::Now() + 2;
@@ -59,6 +62,7 @@ void SimpleMeleeAI::Fight() {
     const Vec3 way = enemy->Position() - Object().Position();
     const float distance = Length(Flat(way));
     const bool close = distance < kSquareUpRange;
+    if (close) lastBrush = Time::Now();
     controller->Face(close ? std::optional(YawOf(way)) : std::nullopt);
 
     const float speed = runSpeed * InverseLerp(attackRange - 0.3f, attackRange + 0.7f, distance);
@@ -97,6 +101,7 @@ void SimpleMeleeAI::OnCollisionEnter(const Collision& collision) {
 }
 
 void SimpleMeleeAI::OnDamaged(const Damage& damage) {
+    lastBrush = Time::Now();
     nextAttack = Time::Now() + character_animation::kHitSeconds + attackPause * Random().Range(0.0f, 0.4f);
     if (!health->IsDead() || damage.damageValue < hugeHit) return;
     const Vec3 away = damage.sender ? Flat(Object().Position() - damage.sender->Position()) : -Object().Forward();

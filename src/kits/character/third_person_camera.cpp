@@ -4,14 +4,17 @@
 
 #include "engine/physics/physics.h"
 #include "kits/character/third_person_controller.h"
+#include "kits/combat/camera_lens.h"
 #include "kits/combat/health_controller.h"
 #include "kits/combat/tremor.h"
 
 namespace halvex {
 namespace {
 
-constexpr float kLensRadius = 0.22f;  ///< Metres kept from walls; it holds the corners of the near plane.
-constexpr float kFlankAngle = 32;     ///< Degrees.
+constexpr float kFlankAngle = 32;  ///< Degrees.
+/// Metres above the feet from which the sweeps start: inside the body, and below the lowest awning even at the top of
+/// a jump, since a sweep that starts inside something does not see it.
+constexpr float kPivotHeight = 1.1f;
 constexpr Framing kDeathFraming{.fieldOfView = 50, .distance = 5, .side = 0, .height = 0.9f};
 
 Framing Blend(const Framing& from, const Framing& to, float fraction) {
@@ -113,16 +116,20 @@ Framing ThirdPersonCamera::WantedFraming() const {
 
 float ThirdPersonCamera::Clearance(const Vec3& from, const Vec3& direction, float distance) const {
     if (distance < 1e-3f) return 0;
-    const LayerMask solid = target->IsRunning() ? obstacles | vehicles : obstacles;
+    // A vehicle stops being a wall only while the character climbs into it or out of it; a dead one still lies beside
+    // it.
+    const LayerMask solid = target->IsRunning() || mourning ? obstacles | vehicles : obstacles;
+    const float radius = LensRadius(*GetComponent<Camera>());
     const auto hit =
-        Physics::SphereCast(from, kLensRadius, direction, distance, {.layers = solid, .ignore = &target->Object()});
+        Physics::SphereCast(from, radius, direction, distance, {.layers = solid, .ignore = &target->Object()});
     return hit ? std::max(hit->distance - 0.01f, 0.0f) : distance;
 }
 
 void ThirdPersonCamera::Place(float seconds) {
     // Two sweeps that start inside the character, where no wall can be: out to the shoulder, and back from there.
+    GetComponent<Camera>()->fieldOfView = current.fieldOfView;
     const Quat view = Euler(ViewPitch(), yaw, 0);
-    const Vec3 chest = target->Object().Position() + kUp * std::min(current.height, 1.4f);
+    const Vec3 chest = target->Object().Position() + kUp * std::min(current.height, kPivotHeight);
     const Vec3 outwards = feet + kUp * current.height + view * kRight * current.side - chest;
     const Vec3 shoulder = chest + Normalized(outwards) * Clearance(chest, outwards, Length(outwards));
 
@@ -132,7 +139,6 @@ void ThirdPersonCamera::Place(float seconds) {
 
     const float steadiness = current.fieldOfView / framing.fieldOfView;
     Object().SetPose({shoulder + back * boom, view * shake.Wobble(steadiness)});
-    GetComponent<Camera>()->fieldOfView = current.fieldOfView;
 }
 
 }  // namespace halvex

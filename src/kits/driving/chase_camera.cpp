@@ -4,30 +4,34 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "kits/combat/camera_lens.h"
 #include "kits/combat/tremor.h"
 
 namespace halvex {
 namespace {
 
-constexpr float kClearance = 0.45f;  ///< Metres from a wall: more than the corners of the near plane reach.
-constexpr float kHeightRate = 9;     ///< Per second, as are the next two.
+constexpr float kBareClearance = 0.45f;  ///< Metres from a wall, for an object that carries no `Camera`.
+constexpr float kHeightRate = 9;         ///< Per second, as are the next two.
 constexpr float kRushRate = 2.5f;
 constexpr float kBackOutRate = 3;
 constexpr float kMostHeightLag = 0.9f;  ///< Metres.
 constexpr float kWidestPost = 1.3f;     ///< Metres.
 
-/// How much of the arm is free of walls. Posts and trunks flit past too quickly to be worth ducking for.
-float ClearShare(const Vec3& focus, const Vec3& arm, const QueryFilter& filter) {
+/// How much of the arm is free of walls, in two sweeps at most. Posts and trunks flit past too quickly to be worth
+/// ducking for, so it looks past one as long as the camera's own place beyond it is clear: it never ends inside
+/// anything, nor behind anything but that post.
+float ClearShare(const Vec3& focus, const Vec3& arm, float radius, const QueryFilter& filter) {
     const float length = Length(arm);
-    for (float passed = 0; passed < length;) {
-        const Vec3 from = focus + arm * (passed / length);
-        const std::optional<RayHit> hit = Physics::SphereCast(from, kClearance, arm, length - passed, filter);
-        if (!hit) break;
-        const Vec3 size = hit->collider->WorldBounds().Size();
-        if (std::max(size.x, size.z) > kWidestPost) return (passed + hit->distance) / length;
-        passed += hit->distance + kClearance / 4;
-    }
-    return 1;
+    const std::optional<RayHit> first = Physics::SphereCast(focus, radius, arm, length, filter);
+    if (!first) return 1;
+    const float ducked = first->distance / length;
+    const Vec3 size = first->collider->WorldBounds().Size();
+    if (std::max(size.x, size.z) > kWidestPost) return ducked;
+
+    const Vec3 place = focus + arm;
+    if (!Physics::OverlapSphere(place, radius, filter).empty()) return ducked;
+    const std::optional<RayHit> back = Physics::SphereCast(place, radius, -arm, length - first->distance, filter);
+    return back && back->collider != first->collider ? ducked : 1;
 }
 
 }  // namespace
@@ -63,17 +67,18 @@ void ChaseCamera::OnLateUpdate() {
     yaw = DeltaAngle(0, yaw + DeltaAngle(yaw, WantedYaw(velocity)) * ease(swingRate));
     rush = Lerp(rush, Clamp01(Length(velocity) / fullSpeed), ease(kRushRate));
 
+    const Ref<Camera> camera = Object().GetComponentInChildren<Camera>();
+    if (camera) camera->fieldOfView = fieldOfView + speedWidening * rush;
+
     // It ducks in front of a wall at once, and backs out at leisure.
     const Vec3 arm = Yaw(yaw) * Vec3{offset.x, offset.y, -offset.z};
-    const float clear = ClearShare(focus, arm, {.layers = obstacles, .ignore = target.Get()});
+    const float radius = camera ? LensRadius(*camera) : kBareClearance;
+    const float clear = ClearShare(focus, arm, radius, {.layers = obstacles, .ignore = target.Get()});
     reach = std::min(clear, Lerp(reach, clear, ease(kBackOutRate)));
 
     const float lookDown = std::atan2(offset.y, offset.z) * kRadToDeg + pitch;
     shake.Settle(cut ? 1 : Time::Delta());
     Object().SetPose({focus + arm * reach, Euler(lookDown, yaw, 0) * shake.Wobble()});
-    if (const Ref<Camera> camera = Object().GetComponentInChildren<Camera>()) {
-        camera->fieldOfView = fieldOfView + speedWidening * rush;
-    }
 }
 
 }  // namespace halvex

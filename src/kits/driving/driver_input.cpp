@@ -12,10 +12,13 @@ DriverInput DriverInput::Read(bool touchButtons) {
     };
     const float pedals = between(held(kBrake), held(kGas));
     const bool space = Input::IsHeld(Key::Space);
+    const float climb =
+        between(held(kDescend) || Input::IsHeld(Key::Shift) || Input::IsHeld(Key::C), held(kAscend) || space);
     return {
         .steer = Input::Axis(kSteerAxis),
         .drive = pedals != 0 ? pedals : Input::Axis(kDriveAxis),
-        .climb = between(held(kDescend) || Input::IsHeld(Key::Shift) || Input::IsHeld(Key::C), held(kAscend) || space),
+        // A finger on the stick cannot also hold a climb button.
+        .climb = climb != 0 ? climb : Input::TouchAxis(kDriveAxis),
         .handbrake = held(kHandbrake) || space,
     };
 }

@@ -4,11 +4,13 @@
 
 namespace halvex {
 
-/// The touch controls of the vehicles. A pedal that is held overrules the stick; the keyboard always works.
+/// The touch controls of the vehicles. A pedal that is held overrules the stick; the keyboard always works. One finger
+/// on the stick is enough for every vehicle.
 namespace vehicle_controls {
 
 inline constexpr std::string_view kSteerAxis = "Horizontal";  ///< A and D. Turns the helicopter.
-inline constexpr std::string_view kDriveAxis = "Vertical";    ///< W and S. Flies it forwards and backwards.
+/// W and S. Flies it forwards and backwards; on the stick, unless a climb button is held, it also climbs and sinks.
+inline constexpr std::string_view kDriveAxis = "Vertical";
 inline constexpr std::string_view kGas = "Gas";
 inline constexpr std::string_view kBrake = "Brake";          ///< Reverses once the vehicle stands.
 inline constexpr std::string_view kHandbrake = "Handbrake";  ///< Space.

@@ -17,6 +17,8 @@ constexpr float kBackwardShare = 0.4f;
 constexpr float kNoseDown = 16;  ///< Degrees.
 constexpr float kBank = 24;
 constexpr float kRotorDegreesPerSecond = 1450;
+constexpr float kEdgeTurnRate = 50;  ///< Degrees a second, at a side of the airspace.
+constexpr float kReturnRate = 1.5f;  ///< Metres a second inwards for each metre beyond a side.
 
 /// Metres a second; slower near the ground, for a soft landing.
 float SafeSinkRate(float altitude) {
@@ -58,8 +60,11 @@ void HelicopterController::Fly(const DriverInput& input) {
     const float freedom = InverseLerp(0.2f, kCruiseAltitude, altitude);
     const Vec3 velocity = body->Velocity();
     const Vec3 heading = Normalized(Flat(Object().Forward()));
-    const Vec3 wanted = heading * (input.drive * topSpeed * (input.drive < 0 ? kBackwardShare : 1) * freedom);
-    const Vec3 sideways = Flat(velocity) - heading * glm::dot(velocity, heading);
+    Vec3 wanted = heading * (input.drive * topSpeed * (input.drive < 0 ? kBackwardShare : 1) * freedom);
+    const float edgeTurn = KeepInside(heading, wanted);
+    // What it drifts across its course is damped; along a side that course is no longer its nose.
+    const Vec3 course = Length(wanted) > 0.5f ? Normalized(wanted) : heading;
+    const Vec3 sideways = Flat(velocity) - course * glm::dot(velocity, course);
     const Vec3 pull = ClampLength((wanted - Flat(velocity)) * 0.9f, kMostPull) - sideways * 1.8f;
     body->AddForce(pull + kUp * (rise - velocity.y) * 4.0f - Physics::kGravity, ForceMode::Acceleration);
 
@@ -67,7 +72,36 @@ void HelicopterController::Fly(const DriverInput& input) {
     const float pace = glm::dot(velocity, heading) / topSpeed;
     const float pitch = kNoseDown * Clamp(glm::dot(pull, heading) / kMostPull + 0.7f * pace, -0.8f, 1);
     const float roll = -turning * kBank * Lerp(0.2f, 1.0f, Clamp01(pace));
-    HoldAttitude(pitch * freedom, roll * freedom, turning * turnRate * Lerp(1.0f, 0.7f, Clamp01(pace)));
+    HoldAttitude(pitch * freedom, roll * freedom, turning * turnRate * Lerp(1.0f, 0.7f, Clamp01(pace)) + edgeTurn);
+}
+
+float HelicopterController::KeepInside(const Vec3& heading, Vec3& wanted) {
+    const Vec3 at = Object().Position();
+    const struct {
+        Vec3 outward;
+        float room;  ///< Metres to that side; negative beyond it.
+    } sides[]{{-kRight, at.x - airspace.min.x},
+              {kRight, airspace.max.x - at.x},
+              {-kForward, at.z - airspace.min.z},
+              {kForward, airspace.max.z - at.z}};
+    nearEdge = false;
+    float turn = 0;
+    for (const auto& side : sides) {
+        const float depth = 1 - side.room / edgeMargin;  // 0 where the margin begins, 1 at the side.
+        if (depth <= 0) continue;
+        nearEdge = true;
+        if (side.room < 0) wanted -= side.outward * (-side.room * kReturnRate);
+        const float pressing = glm::dot(wanted, side.outward);
+        if (pressing <= 0) continue;
+        wanted -= side.outward * (pressing * std::min(depth, 1.0f));
+
+        // Flown at the side, the nose comes round to whichever way along it is nearer, so that it goes on flying.
+        const float facing = glm::dot(heading, side.outward);
+        if (facing <= 0) continue;
+        const float across = glm::cross(heading, side.outward).y;
+        turn += (across > 0 ? -1.0f : 1.0f) * kEdgeTurnRate * std::min(depth, 1.0f) * std::sqrt(facing);
+    }
+    return turn;
 }
 
 void HelicopterController::Glide() {

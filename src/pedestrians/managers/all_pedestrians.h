@@ -31,6 +31,7 @@ public:
     PedestrianTypes GetPedestrianType(int index) const;
     bool IsActive(int index) const { return IsPedestrianIndexValid(index) && GetPedestrian(index).IsActive; }
     bool CanBeRemoved(int index) const { return GetPedestrian(index).CanBeRemoved(); }
+    bool IsLeftEmpty(int index) const { return GetPedestrian(index).IsLeftEmpty(); }
     /// The rag doll's, while that is shown.
     Vec3 GetPosition(int index) const;
     Vec3 GetForwardVector(int index) const;

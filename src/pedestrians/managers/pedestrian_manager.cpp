@@ -35,7 +35,9 @@ void PedestrianManager::OnUpdate() {
     _indexToRemove = (_indexToRemove + 1) % _maxNumberOfPedestrians;
     _activeCameraIndex = Random().Range(0, static_cast<int>(_activeCameras.size()));
     const Ref<SceneObject> camera = _activeCameras[_activeCameraIndex];
-    if (_pedestrianReadyToRemove[_indexToRemove] && _allPedestrians->IsActive(_indexToRemove) &&
+    // The slot of somebody who went off to fight is held by the fighter, and is given back when the fight is over.
+    const bool ready = _pedestrianReadyToRemove[_indexToRemove] || _allPedestrians->IsLeftEmpty(_indexToRemove);
+    if (ready && _allPedestrians->IsActive(_indexToRemove) &&
         _allPedestrians->CanBeRemoved(_pedestrianListIndex[_indexToRemove])) {
         RemovePedestrian(_indexToRemove);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/city/sites.h"
+#include "content/city/street_plan.h"
 #include "content/layers.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -11,6 +12,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "gameplay/weapons/damager.h"
 #include "support/test_game.h"
+#include "traffic/junction.h"
 
 namespace halvex {
 namespace {
@@ -56,6 +58,24 @@ TEST_F(City, LanesWalkwaysCrossingsAndTheWayOutOfTheCarParkAreClear) {
     ExpectClear(kHelicopter.position - kForward * 7.0f, kHelicopter.position + kForward * 7.0f, 14, 100);
 }
 
+// A helicopter must not be delivered under them, nor fly through them.
+TEST_F(City, TheLightsOverTheLanesAreSolid) {
+    int lit = 0;
+    for (const Ref<Junction>& junction : Scenes::FindAll<Junction>()) {
+        if (!junction->hasLights) continue;
+        ++lit;
+        int overhead = 0;
+        for (int arm = 0; arm < 4; ++arm) {
+            const Vec3 waiting{-StreetPlan::kLaneOffset, 0, StreetPlan::kStopLine - 0.5f};
+            const Vec3 below = junction->Object().ToWorld(Yaw(90.0f * static_cast<float>(arm)) * waiting);
+            const auto hit = Physics::Raycast(below + kUp * 20.0f, -kUp, 20, {{layers::kProp}});
+            overhead += hit && hit->point.y > 4.5f && hit->point.y < 6.5f;
+        }
+        EXPECT_GE(overhead, 3) << "at " << junction->Object().Position().x << ", " << junction->Object().Position().z;
+    }
+    EXPECT_GT(lit, 0);
+}
+
 TEST_F(City, WhereverOneCanGetThereIsGroundBelowAndALidAbove) {
     const auto boundary = [](const Vec3& from, const Vec3& way) {
         return Physics::Raycast(from, way, 1500, {{layers::kBoundary}});
@@ -66,9 +86,10 @@ TEST_F(City, WhereverOneCanGetThereIsGroundBelowAndALidAbove) {
             const auto wall = boundary(start, way);
             ASSERT_TRUE(wall) << yaw;
             const Vec3 edge = Flat(wall->point - way * 0.2f) + kUp;
-            const auto ground = Physics::Raycast(edge, -kUp, 2, {{layers::kGround}});
+            // Land, or the floor of the sea out at the buoys.
+            const auto ground = Physics::Raycast(edge, -kUp, 10, {{layers::kGround}});
             ASSERT_TRUE(ground) << edge.x << ", " << edge.z;
-            EXPECT_NEAR(ground->point.y, 0, 0.01f);
+            EXPECT_NEAR(ground->point.y, edge.z < kLand.minZ ? kHarbourFloor : 0, 0.01f) << edge.x << ", " << edge.z;
             EXPECT_TRUE(boundary(edge, kUp));
         }
     }

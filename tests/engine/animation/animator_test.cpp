@@ -1,6 +1,6 @@
 #include "engine/animation/animator.h"
 
-#include "engine/animation/animator_graph.h"
+#include "engine/animation/animator_design.h"
 #include "engine/animation/door_animator.h"
 #include "engine/animation/rig.h"
 #include "engine/core/log.h"
@@ -133,6 +133,28 @@ TEST_F(Animating, ASocketFollowsItsBoneThroughAFadeAndARigPullsItByItsWeight) {
     target.SetPosition({10, 2, 50});
     game.RunFrames(1);
     EXPECT_LT(Distance(hand.Position(), {10, 2, 2}), 0.001f) << "a goal out of reach is pointed at";
+}
+
+TEST_F(Animating, AGoalWithoutATargetIsLetGoOnlyWhenAskedTo) {
+    struct Reacher : Component {
+        std::vector<LimbGoal> goals;
+        bool release = false;
+        void OnInverseKinematics() override { ReachForGoals(*GetComponent<Animator>(), goals, 0.5f, release); }
+    };
+    SceneObject& target = SceneObject::Create("Target");
+    target.SetPosition({1, 2, 3});
+    Reacher& reacher = robot.AddComponent<Reacher>();
+    reacher.goals = {{Limb::RightHand, target}, {Limb::LeftHand, {}}};
+    for (const bool release : {false, true}) {
+        reacher.release = release;
+        animator.SetIKPositionWeight(Limb::LeftHand, 0.7f);
+        animator.SetIKRotationWeight(Limb::LeftHand, 0.7f);
+        game.RunFrames(1);
+        EXPECT_EQ(animator.GetIKPositionWeight(Limb::RightHand), 0.5f);
+        EXPECT_EQ(animator.GetIKRotationWeight(Limb::RightHand), 0.5f);
+        EXPECT_EQ(animator.GetIKPositionWeight(Limb::LeftHand), release ? 0 : 0.7f) << release;
+        EXPECT_EQ(animator.GetIKRotationWeight(Limb::LeftHand), release ? 0 : 0.7f) << release;
+    }
 }
 
 TEST_F(Animating, MisspeltNamesAreReported) {

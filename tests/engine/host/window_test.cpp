@@ -6,6 +6,7 @@
 
 #include "engine/host/application.h"
 #include "engine/input/input.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/touch_controls.h"
 #include "support/test_engine.h"
@@ -80,6 +81,44 @@ TEST_F(WindowTest, TheMouseIsAFingerExceptWhileItLooksAround) {
         Happen({.motion = {.type = SDL_MOUSEMOTION, .xrel = 100}});
         EXPECT_EQ(Input::Look().x > 0, key == SDL_SCANCODE_TAB);
     }
+}
+
+TEST_F(WindowTest, ASceneChangeGivesThePointerBack) {
+    int clicks = 0;
+    const auto build = [&clicks] {
+        SceneObject& hud = ui::CreateCanvas("Hud");
+        ui::AddGroup(hud, "Look").AddComponent<LookArea>();
+        ui::AddButton(hud, "Button", ui::At(ui::kBottomRight, {0, 0}, {80, 80})).Bind([&clicks] { ++clicks; });
+    };
+    const auto moveMouse = [this] {
+        Happen({.motion = {.type = SDL_MOUSEMOTION, .xrel = 100}});
+        return Input::Look().x > 0;
+    };
+    const auto load = [this](const char* name) {
+        Scenes::Load(name);
+        engine.RunFrame();
+    };
+    Scenes::Register("First", build);
+    Scenes::Register("Second", build);
+    load("First");
+
+    Happen({.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = SDL_SCANCODE_TAB}}});
+    ASSERT_TRUE(moveMouse());
+    load("Second");
+    EXPECT_FALSE(moveMouse());
+    Mouse(SDL_BUTTON_LEFT, SDL_MOUSEBUTTONDOWN);
+    Mouse(SDL_BUTTON_LEFT, SDL_MOUSEBUTTONUP);
+    EXPECT_EQ(clicks, 1);
+
+    // The first Tab of the new scene looks around again, rather than undoing a latch from the old one.
+    Happen({.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = SDL_SCANCODE_TAB}}});
+    EXPECT_TRUE(moveMouse());
+
+    Happen({.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = SDL_SCANCODE_TAB}}});
+    Mouse(SDL_BUTTON_RIGHT, SDL_MOUSEBUTTONDOWN);
+    ASSERT_TRUE(moveMouse());
+    load("First");
+    EXPECT_FALSE(moveMouse()) << "the right button was held across it";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "engine/animation/animator.h"
-#include "engine/animation/animator_graph.h"
+#include "engine/animation/animator_design.h"
 #include "engine/core/log.h"
 #include "engine/host/application.h"
 #include "engine/render/camera.h"

@@ -143,5 +143,19 @@ TEST(Transform, ChildrenFollowTheirParentAndKeepTheirPoseWhenMoved) {
     EXPECT_EQ(game.trace.Count("error *not finite*"), 1);
 }
 
+TEST(Life, AnObjectKeepsItsTagWhenTheTextThatItCameFromChanges) {
+    TestEngine game;
+    SceneObject& object = SceneObject::Create("Tagged");
+    std::string text = "Player";
+    object.tag = text;
+    text = "Walker";
+    EXPECT_EQ(object.tag, "Player");
+    {
+        const std::string built = std::string("Vehicle") + " and a name too long to sit inside a string";
+        object.tag = built;
+    }
+    EXPECT_EQ(object.tag, "Vehicle and a name too long to sit inside a string");
+}
+
 }  // namespace
 }  // namespace halvex

@@ -6,6 +6,7 @@
 #include "content/city/sites.h"
 #include "content/layers.h"
 #include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
@@ -123,6 +124,79 @@ TEST(CityPhone, EveryCodeSpawnsAVehicleOnClearGroundWhereverThePlayerIs) {
         const Bounds solid = vehicle.GetComponent<Collider>()->WorldBounds();
         EXPECT_FALSE(Physics::CheckBox({solid.Centre()}, solid.Size() / 2.0f, {{layers::kBuilding, layers::kPlayer}}));
     }
+    EXPECT_FALSE(game.trace.Saw("error *"));
+}
+
+TEST(CityPhone, WhileItIsOutTheDigitsDialAndTheWeaponsWait) {
+    TestGame game({.preferences = R"({"IsCheatBtnUnlocked": 1})"});
+    game.StartMode();
+    game.Play("tap Cheats");
+    const MobilePhone& phone = *Scenes::FindFirst<MobilePhone>();
+    phone.callScreen->SetActive(true);
+    game.Play("tap CheatsClose\ntap Cheats\nkey 2\nwait 0.2");
+    EXPECT_TRUE(phone.dailScreen->IsActive() && !phone.callScreen->IsActive()) << "it opens on its keypad";
+    EXPECT_EQ(phone.inputField->text, "2");
+    EXPECT_FALSE(game.trace.Saw("event Hand_Gun_Selected"));
+    EXPECT_FALSE(Scenes::Find("Weapons"));
+
+    game.Play("tap CheatsClose\nkey 2\nexpect event Hand_Gun_Selected");
+    EXPECT_TRUE(Scenes::Find("Weapons"));
+}
+
+/// The box round what is seen of a vehicle and what is solid of it, raised off the kerbs and stretched upwards.
+Bounds Around(SceneObject& vehicle, float above) {
+    Bounds all;
+    for (const Ref<MeshRenderer>& renderer : vehicle.GetComponentsInChildren<MeshRenderer>()) {
+        all.Include(renderer->WorldBounds());
+    }
+    all.min.y = vehicle.Position().y + 0.3f;
+    all.max.y += above;
+    return all;
+}
+
+struct Blocked {
+    const char* name;
+    const char* code;
+    Vec3 obstacle;  ///< Its size, standing on the spawn point or as high above it as it is tall.
+    int layer;
+    float above;  ///< Metres over the vehicle that must be clear.
+};
+
+class DeliveryInTheWay : public testing::TestWithParam<Blocked> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    CityPhone, DeliveryInTheWay,
+    testing::Values(Blocked{"SaloonOnAVan", "1111", {2.6f, 2.5f, 5.4f}, layers::kVehicle, 0.5f},
+                    Blocked{"HelicopterUnderTheLightsBeam", "4354", {14, 5.6f, 0.2f}, layers::kProp, 12}),
+    [](const auto& row) { return row.param.name; });
+
+TEST_P(DeliveryInTheWay, PutsTheVehicleBesideTheSpawnPointClearOfEverything) {
+    TestGame game({.preferences = R"({"IsCheatBtnUnlocked": 1})"});
+    game.StartMode();
+    game.Play("tap Cheats\nwait 0.1");
+    MobilePhone& phone = *Scenes::FindFirst<MobilePhone>();
+    const Pose spot = phone.spawnPointsParent->Child(0).WorldPose();
+    const Blocked blocked = GetParam();
+    const bool overhead = blocked.layer == layers::kProp;
+    const auto build = [&](SceneObject& obstacle) {
+        obstacle.layer = blocked.layer;
+        const float height = overhead ? 0.2f : blocked.obstacle.y;
+        obstacle.AddComponent<Collider>(BoxShape{{blocked.obstacle.x, height, blocked.obstacle.z}},
+                                        kUp * (blocked.obstacle.y - height / 2));
+    };
+    Instantiate({"InTheWay", build}, spot);
+
+    phone.DigitPress(blocked.code);
+    phone.Call();
+    SceneObject& vehicle = Scenes::FindAll<Vehicle>().back()->Object();
+    EXPECT_GT(Distance(vehicle.Position(), spot.position), 1);
+    EXPECT_LT(Distance(vehicle.Position(), spot.position), 16);
+    EXPECT_LT(std::abs(vehicle.Position().y - spot.position.y), 0.5f);
+    const Bounds room = Around(vehicle, blocked.above);
+    const std::vector<Ref<Collider>> met =
+        Physics::OverlapBox({room.Centre()}, room.Size() / 2.0f, {.ignore = &vehicle});
+    for (const Ref<Collider>& collider : met) ADD_FAILURE() << "it meets " << collider->Object().name;
+    game.Run(1);
     EXPECT_FALSE(game.trace.Saw("error *"));
 }
 

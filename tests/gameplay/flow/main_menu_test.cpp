@@ -1,3 +1,4 @@
+#include "ads/ads_manager.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/log.h"
 #include "engine/host/application.h"
@@ -33,6 +34,22 @@ TEST(MainMenu, TheUnlockDialogAsksOnceAndForTheModeChosenLast) {
     EXPECT_EQ(test.trace.Matching("event Rewarded_ad_*"),
               std::vector<std::string>{"event Rewarded_ad_unlock_mega_ramp"});
     EXPECT_EQ(SaveData::currentGameMode, GameMode::Stunt);
+}
+
+TEST(MainMenu, AModeShowsItsAdBadgeWhileItIsLocked) {
+    TestGame test({.config = R"({"remote": {"values": {"RC_mode_unlock": false}}})"});
+    test.Play("expect scene MainMenu\nwait 0.5");
+    const auto badge = [](const char* mode) { return Scenes::Find(mode)->Find("AdBadge"); };
+    EXPECT_FALSE(badge("Play"));
+    EXPECT_TRUE(badge("PlayZombie")->IsActive() && badge("PlayStunt")->IsActive());
+
+    AdsManager::isZombieModeUnlock = true;
+    test.RunFrames(1);
+    EXPECT_FALSE(badge("PlayZombie")->IsActive());
+    EXPECT_TRUE(badge("PlayStunt")->IsActive());
+    AdsManager::RC_mode_unlock = true;
+    test.RunFrames(1);
+    EXPECT_FALSE(badge("PlayStunt")->IsActive());
 }
 
 TEST(MainMenu, LosingTheNetworkBringsOneAlertUntilItIsBack) {

@@ -101,6 +101,16 @@ TEST_P(EachKind, SeatsThePlayerAlthoughItMovesMeanwhile) {
     EXPECT_LT(Angle(Player().Forward(), vehicle.sitPoint->Forward()), 1);
 }
 
+TEST_P(EachKind, GoesOnWithOneFingerOnTheStick) {
+    const SceneObject& vehicle = Board(GetParam().name).Object();
+    const Vec3 start = vehicle.Position();
+    game.Play("stick Vertical 1\nwait 2.5");
+    EXPECT_GT(glm::dot(vehicle.Position() - start, vehicle.Forward()), 5);
+    if (vehicle.GetComponent<HelicopterController>()) {
+        EXPECT_GT(vehicle.Position().y - start.y, 8) << "climbs";
+    }
+}
+
 TEST_F(InTheCity, TheHelicoptersRiderJumpsClearOnFootAndItsEngineStopsThen) {
     HelicopterController& flight = *Board("Helicopter").GetComponent<HelicopterController>();
     game.Play("key Space 1");
@@ -117,6 +127,34 @@ TEST_F(InTheCity, TheHelicoptersRiderJumpsClearOnFootAndItsEngineStopsThen) {
     EXPECT_EQ(jumpedOnFoot, std::vector<bool>{true});
     EXPECT_FALSE(flight.canControl);
     EXPECT_EQ(flight.engineForce, 0);
+}
+
+class DeathOnTheWayIn : public InTheCity, public testing::WithParamInterface<std::tuple<const char*, float>> {};
+
+// The tank is left out: its rider is hidden, and in control, from the first moment.
+INSTANTIATE_TEST_SUITE_P(Vehicles, DeathOnTheWayIn,
+                         testing::Combine(testing::Values("Car", "Bike", "Helicopter"),
+                                          testing::Values(0.2f, 1.6f)));  // seconds after the start of entering
+
+TEST_P(DeathOnTheWayIn, EndsTheEntryWithThePlayerOnFootWhileTheDeathRunsItsCourse) {
+    const auto [name, seconds] = GetParam();
+    const Vehicle& vehicle = StartEntering(name);
+    game.Run(seconds);
+    game.Play("hit Player 1000");
+    // Long enough, in the slow motion of death, for the seat to have been reached.
+    game.Run(6);
+
+    EXPECT_TRUE(IsOnFoot());
+    EXPECT_LT(Distance(Flat(Player().Position()), Flat(vehicle.doorPoint->Position())), 0.5f);
+    EXPECT_FALSE(Obeys(vehicle));
+    for (const Ref<SceneObject>& hud : {Controller().carHudCanvas, Controller().bikeUI, Controller().HeliUI}) {
+        EXPECT_FALSE(hud->IsActive()) << hud->name;
+    }
+    EXPECT_EQ(Time::Scale(), 0.3f);
+    EXPECT_TRUE(game.trace.Saw("event player_dead"));
+    EXPECT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "MainMenu"; }, 4));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(game.trace.Saw("error *"));
 }
 
 enum class Moment { AtTheDoor, MovingIn, Seated, Braking, MovingOut };

@@ -158,6 +158,24 @@ TEST(Fighter, GoesWhenItIsLeftFarBehind) {
     EXPECT_FALSE(fighter);
 }
 
+TEST(Fighter, GivesUpOnAPlayerItCannotReachOnceNobodySeesIt) {
+    Arena arena;
+    const auto penned = [](const Vec3& centre) {
+        for (const float side : {-1.0f, 1.0f}) {
+            Arena::AddBlock("Wall", centre + Vec3{side * 2, 0, 0}, {0.5f, 3, 4.5f});
+            Arena::AddBlock("Wall", centre + Vec3{0, 0, side * 2}, {4.5f, 3, 0.5f});
+        }
+        return AddFighter(centre);
+    };
+    const Ref<SceneObject> ahead = penned({0, 0, 15});
+    const Ref<SceneObject> behind = penned({0, 0, -30});
+    arena.Run(15);
+    EXPECT_TRUE(ahead && behind);
+    arena.Run(10);
+    EXPECT_TRUE(ahead);
+    EXPECT_FALSE(behind);
+}
+
 TEST(Fighter, IsRunOver) {
     Arena arena;
     const Ref<SceneObject> fighter = AddFighter({0, 0, 30});

@@ -1,5 +1,9 @@
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_system.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "kits/character/third_person_controller.h"
+#include "kits/combat/camera_lens.h"
 #include "support/arena.h"
 
 namespace halvex {
@@ -106,11 +110,69 @@ TEST(CharacterCamera, StaysOnThePlayersSideOfEveryWall) {
     }
 }
 
+/// Nothing between the lens and the player's head, nothing within the lens's reach, and the head in the view.
+void ExpectAClearViewOfThePlayer(const Arena& arena, const std::string& where) {
+    const Camera& camera = *arena.rig.camera->GetComponent<Camera>();
+    const Vec3 lens = camera.Object().Position();
+    const Vec3 head = arena.PlayerPosition() + kUp * 1.6f;
+    const QueryFilter all{.ignore = arena.rig.object.Get()};
+    EXPECT_TRUE(Physics::OverlapSphere(lens, LensRadius(camera) - 0.005f, all).empty()) << where;
+    EXPECT_FALSE(Physics::Linecast(head, lens, all)) << where;
+    EXPECT_GT(camera.GetFrustum().DepthOf(head), 0) << where;
+}
+
+TEST(CharacterCamera, StaysOnThePlayersSideOfThinThingsAndKeepsThePlayerInView) {
+    const struct {
+        const char* name;
+        Vec3 foot;
+        Vec3 size;
+        int layer;
+    } cases[] = {
+        {"hedge", {0, 0, -2.5f}, {20, 3.5f, 0.1f}, layers::kProp},
+        {"awning", {0, 2.65f, -4.5f}, {8, 0.06f, 7}, layers::kCanopy},
+        {"van", {0, 0, -4}, {2.2f, 2.8f, 5}, layers::kVehicle},
+        {"railing beside", {1.1f, 0, -6}, {0.05f, 4, 12}, layers::kBuilding},
+    };
+    for (const auto& row : cases) {
+        Arena arena;
+        Arena::AddBlock(row.name, row.foot, row.size, row.layer);
+        arena.Run(0.5f);
+        ExpectAClearViewOfThePlayer(arena, row.name);
+        // And when the thin thing turns up where the lens already is.
+        Arena::AddBlock("Across", arena.rig.camera->Position() - kUp * 2.0f, {6, 4, 0.06f}, layers::kProp);
+        arena.RunFrames(1);
+        ExpectAClearViewOfThePlayer(arena, std::string(row.name) + ", then across the lens");
+    }
+}
+
 TEST(CharacterCamera, IsBehindATeleportedPlayerAtOnce) {
     Arena arena;
     arena.Player<ThirdPersonController>().Teleport({{100, 0, 50}, Yaw(90)});
     EXPECT_LT(Distance(arena.rig.camera->Position(), {95, 2.5f, 50}), 1);
     EXPECT_NEAR(YawOf(arena.rig.camera->Forward()), 90, 0.1f);
+}
+
+TEST(Footsteps, AHardLandingThudsAndASoftOneDoesNot) {
+    // Light gravity brings the same drop down gently.
+    const struct {
+        float gravityScale;
+        bool thuds;
+    } cases[] = {{2, true}, {0.05f, false}};
+    for (const auto& [gravityScale, thuds] : cases) {
+        Arena arena;
+        AudioSystem::Get().OpenLoopback();
+        auto& controller = arena.Player<ThirdPersonController>();
+        controller.gravityScale = gravityScale;
+        arena.Run(0.5f);
+        AudioSystem::Get().Listen(0.5f);
+        controller.Teleport({kUp * 1.5f});
+        ASSERT_TRUE(arena.RunUntil([&] { return !controller.IsGrounded(); }, 0.5f)) << gravityScale;
+        ASSERT_TRUE(arena.RunUntil([&] { return controller.IsGrounded(); }, 5)) << gravityScale;
+        arena.RunFrames(1);
+        float peak = 0;
+        for (const float sample : AudioSystem::Get().Listen(0.3f)) peak = std::max(peak, std::abs(sample));
+        EXPECT_EQ(peak > 0.01f, thuds) << "gravity x" << gravityScale << ": " << peak;
+    }
 }
 
 TEST(FatalDepths, FallingOutOfTheWorldKills) {

@@ -1,4 +1,12 @@
+#include <optional>
+
+#include "content/models/vehicles/vehicle_fittings.h"
+#include "content/sounds/sounds.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_effect.h"
 #include "kits/car/car_scene_manager.h"
+#include "kits/combat/camera_lens.h"
 #include "proving_ground.h"
 
 namespace halvex {
@@ -130,6 +138,51 @@ TEST(Car, ItNeedsItsEngineAndTakesTouchButtonsOnlyUnderTouchControl) {
     EXPECT_TRUE(moves());
 }
 
+TEST(Car, TheHandbrakeStopsItGoingStraightEvenWithThePedalDown) {
+    ProvingGround ground;
+    WheeledVehicle& car = ground.Add(Machine::Car);
+    ProvingGround::SetControl(car, true);
+    ground.Hold(1);
+    ground.Run(3);
+    ASSERT_GT(car.Speed(), 15);
+    ground.Hold(1, 0, true);
+    EXPECT_TRUE(ground.RunUntil([&] { return car.Speed() < 0.1f; }, 4));
+    ground.Run(2);
+    EXPECT_LT(std::abs(car.Speed()), 0.1f);
+}
+
+TEST(Car, ASkidIsHeardAndSmokesForAsLongAsItLasts) {
+    const struct {
+        const char* skid;
+        float drive;
+        float steer;
+        bool handbrake;
+    } cases[] = {{"braking", -1, 0, false}, {"handbrake turn", 1, 1, true}};
+    ProvingGround ground;
+    for (const auto& [skid, drive, steer, handbrake] : cases) {
+        ground.LoadScene([] { AddFlatGround(); });
+        WheeledVehicle& car = ground.Add(Machine::Car);
+        vehicle_fittings::AddRoadNoise(car, sounds::kCarEngine, car.wheels.back().hub);
+        ProvingGround::SetControl(car, true);
+        const auto heard = [&] { return car.skidSound->IsPlaying() && car.skidSound->volume > 0.3f; };
+        const auto smoking = [&] { return car.tyreSmoke->IsPlaying(); };
+
+        ground.Hold(1);
+        ground.Run(4);
+        EXPECT_FALSE(heard() || smoking()) << skid;
+        ground.Hold(drive, steer, handbrake);
+        ground.Run(0.3f);
+        EXPECT_TRUE(heard()) << skid;
+        EXPECT_TRUE(smoking()) << skid;
+
+        ground.Hold(0, 0, true);
+        ASSERT_TRUE(ground.RunUntil([&] { return std::abs(car.Speed()) < 0.5f; }, 8)) << skid;
+        ground.Run(0.5f);
+        EXPECT_FALSE(car.skidSound->IsPlaying()) << skid;
+        EXPECT_FALSE(smoking()) << skid;
+    }
+}
+
 TEST(Tracks, TurnOnTheSpot) {
     ProvingGround ground;
     WheeledVehicle& tank = ground.Add(Machine::Tank);
@@ -165,6 +218,49 @@ TEST(ChaseCamera, CutsToItsPlacePastAPostAndStaysOnTheNearSideOfAWall) {
     wall.SetEnabled(false);
     ground.Run(3);
     EXPECT_NEAR(object.Position().x, 45, 0.05f);
+}
+
+TEST(ChaseCamera, NeverEndsInsideAPostOrBehindAWallThatAPostHides) {
+    const struct {
+        const char* name;
+        float post;                 ///< Where along x the lamp stands.
+        std::optional<float> wall;  ///< And a thin wall behind it.
+    } cases[] = {{"lamp at the lens", 45, {}}, {"wall behind a lamp", 47.4f, 46.2f}};
+    for (const auto& row : cases) {
+        ProvingGround ground;
+        SceneObject& object = SceneObject::Create("Camera");
+        const Camera& lens = object.AddComponent<Camera>();
+        auto& camera = object.AddComponent<CarCamera>();
+        camera.obstacles = kAllLayers;
+        AddSolid("Lamp", CapsuleShape{0.15f, 9}, {{row.post, 0, 0}});
+        if (row.wall) AddSolid("Wall", BoxShape{{0.05f, 9, 9}}, {{*row.wall, 0, 0}});
+        camera.target = ground.Add(Machine::Car, {{50, 0, 0}, Yaw(90)}).Object();
+        ground.RunFrames(2);
+        const Vec3 place = object.Position();
+        EXPECT_TRUE(Physics::OverlapSphere(place, LensRadius(lens) - 0.005f, {.ignore = camera.target.Get()}).empty())
+            << row.name;
+        EXPECT_GT(place.x, row.wall.value_or(row.post) + 0.15f) << row.name;
+    }
+}
+
+TEST(ChaseCamera, KeepsItsDistanceBehindAMotorbikeAtFullSpeedPastPosts) {
+    ProvingGround ground;
+    for (int i = 0; i < 40; ++i) AddSolid("Post", CapsuleShape{0.12f, 4}, {{0.42f, 0, 10.0f * static_cast<float>(i)}});
+    WheeledVehicle& bike = ProvingGround::Add(Machine::Bike);
+    ProvingGround::SetControl(bike, true);
+    SceneObject& object = SceneObject::Create("Camera");
+    object.AddComponent<Camera>().nearClip = 0.15f;
+    auto& camera = object.AddComponent<MotorbikeCamera>();
+    camera.obstacles = kAllLayers;
+    camera.target = bike.Object();
+    ground.Hold(1);
+    ASSERT_TRUE(ground.RunUntil([&] { return bike.Speed() > 125 / 3.6f; }, 8));
+    float nearest = 1000;
+    for (int frame = 0; frame < 60; ++frame) {
+        ground.RunFrames(1);
+        nearest = std::min(nearest, Distance(object.Position(), bike.Object().Position()));
+    }
+    EXPECT_GT(nearest, 3.5f);
 }
 
 }  // namespace

@@ -52,6 +52,22 @@ TEST_F(Flight, ItLiftsOffFliesAtItsHeightHoversAndLandsSoftly) {
     EXPECT_LT(Touchdown(), 2.5f);
 }
 
+TEST_F(Flight, OneFingerOnTheStickClimbsAsItFliesOnAndSinksAsItBacksOff) {
+    Input::HoldAxis(vehicle_controls::kDriveAxis, 1);
+    test.Run(3);
+    EXPECT_GT(body.Position().y, 15);
+    EXPECT_GT(body.Velocity().z, 15);
+
+    // A climb button, held by another finger, has the last word.
+    Input::HoldButton(vehicle_controls::kDescend, true);
+    test.Run(1);
+    EXPECT_LT(body.Velocity().y, -4);
+    Input::HoldButton(vehicle_controls::kDescend, false);
+
+    Input::HoldAxis(vehicle_controls::kDriveAxis, -1);
+    EXPECT_LT(Touchdown(), 2.5f);
+}
+
 TEST_F(Flight, ItStopsAtItsCeilingAndGlidesDownWithoutAPilot) {
     Hold(Key::Space, 25);
     EXPECT_NEAR(body.Position().y, helicopter.ceiling, 1);
@@ -61,6 +77,30 @@ TEST_F(Flight, ItStopsAtItsCeilingAndGlidesDownWithoutAPilot) {
     EXPECT_LT(Touchdown(), 3);
     EXPECT_TRUE(test.RunUntil([&] { return body.IsSleeping(); }, 5));
     EXPECT_GT(body.Object().Up().y, 0.99f);
+}
+
+TEST_F(Flight, AtTheEdgeOfItsAirspaceItTurnsToFlyAlongAndFliesOnWhenTurnedBackIn) {
+    helicopter.airspace = {{-1000, -100, -1000}, {1000, 1000, 120}};
+    AddSolid("Beyond", BoxShape{{2000, 300, 20}}, {{0, 0, 132}});
+    Hold(Key::Space, 2);
+    Input::SendKey(Key::W, true);
+    float farthest = 0;
+    for (int second = 0; second < 14; ++second) {
+        test.Run(1);
+        farthest = std::max(farthest, body.Position().z);
+    }
+    EXPECT_TRUE(helicopter.IsNearEdge());
+    EXPECT_LT(farthest, 121);
+    EXPECT_GT(Length(Flat(body.Velocity())), 15) << "it slides along the side";
+    EXPECT_GT(std::abs(body.Position().x), 100);
+
+    Hold(Key::D, 1.2f);
+    const float from = body.Position().z;
+    test.Run(3);
+    EXPECT_LT(body.Position().z, from - 30) << "back in";
+    EXPECT_GT(Length(Flat(body.Velocity())), 15);
+    EXPECT_FALSE(helicopter.IsNearEdge());
+    Input::SendKey(Key::W, false);
 }
 
 }  // namespace

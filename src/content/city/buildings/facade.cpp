@@ -38,6 +38,19 @@ constexpr Shop kShops[]{
     {"JUICE", kGrass},
 };
 
+constexpr float kAwningTop = 3.2f;  ///< Metres up a shop front.
+
+struct ShopChoice {
+    const Shop& shop;
+    bool awning;
+};
+
+/// The first draws of a shop front, which its awning's solid makes too.
+ShopChoice ChooseShop(RandomStream& random) {
+    const Shop& shop = random.Pick(kShops);
+    return {shop, random.Chance(0.65f)};
+}
+
 /// A slab that juts from a wall: its front, top and underside, which is all that shows.
 void Ledge(MeshBuilder& b, const Vec3& centre, const Vec3& size, Color color) {
     const float left = centre.x - size.x / 2, right = centre.x + size.x / 2, low = centre.y - size.y / 2;
@@ -70,10 +83,15 @@ void WindowTrim(MeshBuilder& b, const Vec3& centre, const Windows& style, bool f
 
 void EachWall(MeshBuilder& b, const Vec2& footprint, const std::function<void(int side, float width)>& model) {
     for (int side = 0; side < 4; ++side) {
-        const Quat turn = Yaw(90 * static_cast<float>(side));
-        const auto wall = b.Push(turn * kForward * (-footprint[1 - side % 2] / 2), turn);
+        const Pose frame = WallFrame({}, footprint, side);
+        const auto wall = b.Push(frame.position, frame.rotation);
         model(side, footprint[side % 2]);
     }
+}
+
+Pose WallFrame(const Pose& pose, const Vec2& footprint, int side) {
+    const Quat turn = Yaw(90 * static_cast<float>(side));
+    return Within(pose, turn * kForward * (-footprint[1 - side % 2] / 2), 90 * static_cast<float>(side));
 }
 
 void Wall(MeshBuilder& b, float width, float bottom, float top, Color color) {
@@ -150,12 +168,18 @@ void Sign(MeshBuilder& b, std::string_view text, const Vec3& centre, const Vec2&
     b.Glow(0.75f).Text(text, centre, std::min(room.y, room.x / MeshBuilder::TextWidth(text, 1)), color);
 }
 
+void ShadeShopFront(Scenery& scenery, const Pose& wall, float width, RandomStream random) {
+    if (!ChooseShop(random).awning) return;
+    const float span = width - 1.2f;
+    scenery.Solid(wall, {{-span / 2, kAwningTop - 0.6f, -1.45f}, {span / 2, kAwningTop + 0.05f, -0.1f}},
+                  layers::kCanopy);
+}
+
 void ShopFront(MeshBuilder& b, Detail detail, float width, RandomStream random) {
-    const Shop& shop = random.Pick(kShops);
-    const bool awning = random.Chance(0.65f);
+    const auto [shop, awning] = ChooseShop(random);
     const float span = width - 1.2f;
     b.Panel({0, 1.6f, -0.08f}, {span, 3.2f}, shop.paint.Shaded(0.8f));
-    if (awning) Awning(b, detail, {0, 3.2f, -0.1f}, span, shop.paint);
+    if (awning) Awning(b, detail, {0, kAwningTop, -0.1f}, span, shop.paint);
     if (detail == Detail::Far) {
         b.Panel({0, 3.7f, -0.16f}, {span, 0.95f}, shop.paint);
         b.Panel({0, 3.7f, -0.24f}, {MeshBuilder::TextWidth(shop.sign, 0.6f), 0.45f},

@@ -37,6 +37,11 @@ void Door(MeshBuilder& b, Detail detail, float x, Color color);
 void Awning(MeshBuilder& b, Detail detail, const Vec3& top, float width, Color color);
 /// A ground floor with show windows, a door, a sign and perhaps an awning.
 void ShopFront(MeshBuilder& b, Detail detail, float width, RandomStream random);
+/// Gives the awning of the shop front that the same stream and width make, if it has one, a box that the cameras keep
+/// out of. `wall` is the frame of that shop front.
+void ShadeShopFront(Scenery& scenery, const Pose& wall, float width, RandomStream random);
+/// The frame of each wall that `EachWall` gives, within `pose`.
+Pose WallFrame(const Pose& pose, const Vec2& footprint, int side);
 /// Lettering that shrinks to fit.
 void Sign(MeshBuilder& b, std::string_view text, const Vec3& centre, const Vec2& room, Color color);
 

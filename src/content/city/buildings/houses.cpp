@@ -65,6 +65,10 @@ void BuildShopHouse(Scenery& scenery, const Lot& lot, RandomStream& random) {
     const std::uint32_t seed = random.Next();
 
     scenery.Mass(lot.pose, Standing({lot.size.x, height, lot.size.y}));
+    for (int side = 0; side < 2; ++side) {
+        if (IsOpen(lot, side))
+            ShadeShopFront(scenery, WallFrame(lot.pose, lot.size, side), lot.size[side % 2], RandomStream(seed + side));
+    }
     scenery.Place(lot.pose, ExtentOf(lot, height + 4.5f), [=](MeshBuilder& b, Detail detail) {
         EachWall(b, lot.size, [&](int side, float width) {
             Wall(b, width, 0, height, wall);
@@ -95,6 +99,8 @@ void BuildTownHouse(Scenery& scenery, const Lot& lot, RandomStream& random) {
 
     scenery.Mass(lot.pose, Standing({lot.size.x, eaves, lot.size.y}));
     scenery.Solid(Within(lot.pose, kZero, ridgeYaw), PitchedRoofShape(roof, eaves, rise));
+    if (shop && IsOpen(lot, 0))
+        ShadeShopFront(scenery, WallFrame(lot.pose, lot.size, 0), lot.size.x, RandomStream(seed));
     scenery.Place(lot.pose, ExtentOf(lot, eaves + rise + 1.2f), [=](MeshBuilder& b, Detail detail) {
         EachWall(b, lot.size, [&](int side, float width) {
             Wall(b, width, 0, eaves, wall);

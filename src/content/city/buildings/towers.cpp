@@ -126,6 +126,14 @@ void BuildTower(Scenery& scenery, const Lot& lot, float height, RandomStream& ra
     const auto crown = static_cast<Crown>(RandomStream(seed).Range(0, 4));
     MakeCrownSolid(scenery, lot.pose, crown, tiers.back());
     scenery.Mass(lot.pose, Standing({lot.size.x, kPodium, lot.size.y}));
+    for (int side = 0; side < 2; ++side) {
+        const Pose wall = WallFrame(lot.pose, lot.size, side);
+        const float width = lot.size[side % 2];
+        for (const int half : {0, 1}) {
+            ShadeShopFront(scenery, Within(wall, kRight * ((static_cast<float>(half) - 0.5f) * width / 2)), width / 2,
+                           RandomStream(seed + side * 2 + half));
+        }
+    }
     scenery.Place(lot.pose, Standing({lot.size.x + 3.4f, tiers.back().Top() + 19, lot.size.y + 3.4f}),
                   [=](MeshBuilder& b, Detail detail) {
                       EachWall(b, lot.size, [&](int side, float width) {

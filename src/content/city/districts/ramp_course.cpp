@@ -82,10 +82,13 @@ void HangHoop(Scenery& scenery, const Pose& pose, float height, float radius) {
 
 void BuildStand(Scenery& scenery, const Pose& pose) {
     constexpr int kTiers = 6;
+    static constexpr float kRoofPosts[]{-19.5f, -6.5f, 6.5f, 19.5f};
     const auto tier = [](int i) {
         return Standing({40, 0.8f * static_cast<float>(i + 1), 1.5f}, kForward * (1.5f * static_cast<float>(i)));
     };
     for (int i = 0; i < kTiers; ++i) scenery.Solid(pose, tier(i));
+    for (const float x : kRoofPosts) scenery.Solid(pose, Standing({0.35f, 9.6f, 0.35f}, {x, 0, 8.3f}), layers::kProp);
+    scenery.Solid(pose, {{-20.5f, 8.3f, 0.6f}, {20.5f, 9.8f, 8.7f}}, layers::kCanopy);
     scenery.Place(pose, {{-21, 0, -2}, {21, 10, 10}}, [=](MeshBuilder& b, Detail detail) {
         for (int i = 0; i < kTiers; ++i) {
             b.Box(tier(i).Centre(), tier(i).Size(), kConcrete);
@@ -93,7 +96,7 @@ void BuildStand(Scenery& scenery, const Pose& pose) {
                 b.Box({x, tier(i).max.y + 0.15f, tier(i).Centre().z}, {11.5f, 0.3f, 0.6f}, x == 0 ? kYellow : kTeal);
             }
         }
-        for (const float x : {-19.5f, -6.5f, 6.5f, 19.5f}) b.Box({x, 4.8f, 8.3f}, {0.35f, 9.6f, 0.35f}, kCream);
+        for (const float x : kRoofPosts) b.Box({x, 4.8f, 8.3f}, {0.35f, 9.6f, 0.35f}, kCream);
         const auto canopy = b.Push({0, 9.7f, 8.6f}, kUnturned, {4, 2.5f, 6});
         facade::Awning(b, detail, kZero, 10.2f, kRed);
     });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/models/people/human.h"
-#include "engine/animation/animator_graph.h"
+#include "engine/animation/animator_design.h"
 
 namespace halvex::human {
 

@@ -86,7 +86,8 @@ SceneObject& AddPhoneSpawnPoints(SceneObject& player, SceneObject& phone) {
     placer.phone = phone;
     placer.ground = {layers::kGround};
     placer.walls = {layers::kBuilding, layers::kBoundary};
-    placer.obstacles = layers::kFooting | LayerMask{layers::kPlayer, layers::kMetal, layers::kBoundary};
+    placer.obstacles = layers::kFooting | LayerMask{layers::kPlayer, layers::kPedestrian, layers::kRagDoll,
+                                                    layers::kEnemy,  layers::kMetal,      layers::kBoundary};
     return points;
 }
 

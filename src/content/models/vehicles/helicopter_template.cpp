@@ -1,3 +1,4 @@
+#include "content/city/sites.h"
 #include "content/layers.h"
 #include "content/models/launchers.h"
 #include "content/models/vehicles/helicopter_model.h"
@@ -16,6 +17,8 @@ using namespace vehicle_fittings;
 
 constexpr Bounds kCabin{{-1.05f, 0, -1.5f}, {1.05f, 2.5f, 2.4f}};
 constexpr Bounds kBoom{{-0.25f, 1.5f, -4.8f}, {0.25f, 2.2f, -1.5f}};
+constexpr Bounds kPods{{-1.65f, 0.65f, -1.75f}, {1.65f, 1.25f, 0.35f}};
+constexpr Bounds kFin{{-0.08f, 1.35f, -5.05f}, {0.08f, 3, -4.05f}};
 constexpr float kPodDip = 12;  ///< Degrees, so that rockets land on what the camera looks at.
 
 constexpr Emitter kDust{.rate = 45,
@@ -53,10 +56,14 @@ void BuildHelicopter(SceneObject& root, Stay stay) {
     AddChassis(root, 1400, 300, WreckTemplate(kPaint, Fuselage(), kCabin));
     AddSolid(root, kCabin);
     AddSolid(root, kBoom);
+    AddSolid(root, kPods);
+    AddSolid(root, kFin);
     AddBodywork(root, root, Fuselage(), stay).parts.push_back({Canopy(), vehicle_shapes::GlassMaterial()});
 
     auto& controller = root.AddComponent<HelicopterController>();
     controller.ground = layers::kFooting;
+    const Plot air = sites::kWorld.Inset(sites::kEdgeInset);
+    controller.airspace = {{air.minX, sites::kHarbourFloor, air.minZ}, {air.maxX, sites::kCeiling, air.maxZ}};
     controller.mainRotor = AddRotor(root, "MainRotor", kMainHub, MainRotor());
     controller.tailRotor = AddRotor(root, "TailRotor", kTailHub, TailRotor());
     controller.rotorSound = AddLoop(root, sounds::kRotor);

@@ -49,9 +49,9 @@ template <class Follower>
 SceneObject& AddChaseCamera(std::string name) {
     SceneObject& object = SceneObject::Create(std::move(name));
     object.SetActive(false);
-    object.AddComponent<Camera>();
+    object.AddComponent<Camera>().nearClip = 0.15f;
     auto& follower = object.AddComponent<Follower>();
-    follower.obstacles = layers::kScenery;
+    follower.obstacles = layers::kSeenSolids | LayerMask{layers::kVehicle};
     follower.lowestFocus = sites::kWaterLevel + 1;
     return object;
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/ui.h"
 #include "gameplay/cheats/cheats_panel.h"
 #include "gameplay/cheats/mobile_phone.h"
+#include "gameplay/cheats/phone_in_hand.h"
 #include "gameplay/weapons/weapon_selection.h"
 #include "services/native_ad_holder.h"
 
@@ -16,26 +17,6 @@ namespace {
 
 constexpr float kHeight = 590;  ///< Of the phone, and of the list with the ad below it.
 constexpr ImageStyle kKeyFace = theme::Raised(palette::kAsphalt, 18);
-
-/// While the phone is out, the hands are busy: the digits dial instead of choosing weapons.
-class PhoneInHand : public Component {
-public:
-    Ref<MobilePhone> phone;
-    Ref<WeaponSelection> weapons;
-
-private:
-    void OnEnable() override {
-        phone->ActiveGameObejct(phone->dailScreen);
-        SetHandsFree(false);
-    }
-    void OnDisable() override {
-        if (weapons && !weapons->Object().IsDoomed()) SetHandsFree(true);
-    }
-    void SetHandsFree(bool free) {
-        weapons->SetEnabled(free);
-        weapons->playerControl->SetActive(free);
-    }
-};
 
 /// Holds a board of the world just in front of the camera, where it fills its element's place on the screen.
 class BoardInView : public Component {

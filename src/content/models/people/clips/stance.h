@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "content/models/people/human_skeleton.h"
-#include "engine/animation/animator_graph.h"
+#include "engine/animation/animator_design.h"
 
 namespace halvex::human {
 
