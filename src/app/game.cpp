@@ -13,7 +13,7 @@ namespace halvex {
 Game::Game(const GameOptions& options) : Game(options, LoadConfig(options.engine.userFolder)) {}
 
 Game::Game(const GameOptions& options, const Config& config)
-    : engine(options.engine), services(std::make_unique<Services>(config)) {
+    : dataFolder(options.engine.userFolder), engine(options.engine), services(std::make_unique<Services>(config)) {
     RegisterContent(options.firstScene);
     if (!Scenes::Exists(options.firstScene)) {
         throw std::invalid_argument("There is no scene named \"" + options.firstScene + "\".");

@@ -163,6 +163,40 @@ TEST_F(Requests, TheTestPanelAsksTheControllerItselfAndMirrorsEveryLogLine) {
     EXPECT_EQ(panel.debugText->text, "\n======================================\nfrom elsewhere");
 }
 
+// The boot runs for seconds before the mediation answers, so a delay counted from anything earlier would be over.
+TEST_F(Requests, TheInterstitialAndRewardedDelaysStartAtTheirSetUp) {
+    Boot();
+    sdk.ready = {AdFormat::Interstitial, AdFormat::Rewarded};
+    Initialize();
+    int interstitialFrom = -1;
+    int rewardedFrom = -1;
+    for (int frame = 0; frame <= 3 * 60; ++frame) {
+        if (interstitialFrom < 0 && Controller().IsInterstitialAdAvailable()) interstitialFrom = frame;
+        if (rewardedFrom < 0 && Controller().IsRewardedAdAvailable()) rewardedFrom = frame;
+        RunFrames(1);
+    }
+    EXPECT_EQ(interstitialFrom, AdConstants::adDelay * 60);
+    EXPECT_EQ(rewardedFrom, AdConstants::AdDelayReward * 60);
+}
+
+TEST_F(Requests, AnAppOpenAdThatFailsToDisplayLeavesTheNextReturnFreeToShowOne) {
+    Boot();
+    Initialize();
+    sdk.ready = {AdFormat::AppOpen};
+    sdk.calls.clear();
+    ReturnToApp();
+    EXPECT_EQ(sdk.TakeCalls(), Lines{"show app-open"});
+    EXPECT_TRUE(AdConstants::IsAdWasShowing);
+    ReturnToApp();
+    EXPECT_EQ(sdk.TakeCalls(), Lines{});
+
+    ReturnToApp();
+    sdk.Events(AdFormat::AppOpen).displayFailed.Raise("", {}, {});
+    EXPECT_FALSE(AdConstants::IsAdWasShowing);
+    ReturnToApp();
+    EXPECT_EQ(sdk.TakeCalls(), (Lines{"show app-open", "show app-open"}));
+}
+
 struct RetryCase {
     const char* name;
     AdFormat format;

@@ -2,6 +2,7 @@
 
 #include "ads/ads_test.h"
 #include "ads/analytics/attribution_sdk_initializer.h"
+#include "ads/analytics/google_app_tracking_constants.h"
 #include "ads/analytics/halvex_session_analytics_manager.h"
 #include "ads/analytics/halvex_session_time_manager.h"
 #include "ads/testing/plugin_callbacks_test.h"
@@ -195,6 +196,19 @@ TEST_F(Dispatch, AnErrorInAListenerEndsItToo) {
     EXPECT_TRUE(AdsManager::RC_mode_unlock);
 }
 
+TEST_F(Reports, TheTrackingPromptFlagIsSavedAtOnceAndOnlyAStoredOneCountsAsShown) {
+    const auto stored = [this] { return TextOf(folder.path / "preferences.json"); };
+    EXPECT_FALSE(GoogleAppTrackingConstants::hasShownGpAppTrackiing());
+    GoogleAppTrackingConstants::setAppTracking(true);
+    EXPECT_TRUE(GoogleAppTrackingConstants::hasShownGpAppTrackiing());
+    EXPECT_NE(stored().find(R"("GoogleAppTracking": 1)"), std::string::npos) << stored();
+    GoogleAppTrackingConstants::setAppTracking(false);
+    EXPECT_FALSE(GoogleAppTrackingConstants::hasShownGpAppTrackiing());
+    EXPECT_NE(stored().find(R"("GoogleAppTracking": 0)"), std::string::npos) << stored();
+    Preferences::SetInt("GoogleAppTracking", 2);
+    EXPECT_FALSE(GoogleAppTrackingConstants::hasShownGpAppTrackiing());
+}
+
 using Milestones = AdsTest;
 
 TEST_F(Milestones, ByMinuteComeInRealTimeAlsoWhileTheGateIsClosed) {
@@ -207,6 +221,18 @@ TEST_F(Milestones, ByMinuteComeInRealTimeAlsoWhileTheGateIsClosed) {
     EXPECT_NEAR(reachedAt, 61.5, 0.1);
     EXPECT_EQ(HalvexSessionAnalyticsManager::Instance->currentMinutes, 1);
     EXPECT_FALSE(trace.Saw("event *"));
+}
+
+TEST_F(Milestones, BySessionTimeComeEachSecondOfRealTimeAlsoAtTimeScaleZero) {
+    Time::SetScale(0);
+    const Template timer{"Timer", [](SceneObject& object) { object.AddComponent<HalvexSessionTimeManager>(); }};
+    auto& manager = *Instantiate(timer).GetComponent<HalvexSessionTimeManager>();
+    Run(10.5f);
+    EXPECT_EQ(manager.sessionTime, 10);
+    Run(119.5f - 10.5f);
+    EXPECT_FALSE(trace.Saw("log Halvex_Event *"));
+    ASSERT_TRUE(Await("log Halvex_Event Session_2_Minutes", 2));
+    EXPECT_NEAR(Time::RealNow(), 120, 1.1);
 }
 
 TEST_F(Milestones, ThatAreOverdueComeOneInEachCheck) {

@@ -62,6 +62,8 @@ TEST(Programs, BadInputGivesOneLineThatNamesItAndAnExitCode) {
         {"halvex-playthrough s.play", "forbid scene *\nwait 4", 1, "*line 2*scene MainMenu*"},
         {"echo '{\"ads\": 3}' >config.json && halvex-playthrough --data-dir . s.play", "", 1, "*config.json*ads*"},
         {"echo '{' >config.json && halvex-city --data-dir .", "", 1, "*config.json*JSON*"},
+        {"flock in-use.lock halvex-city --data-dir .", "", 1, "/* is in use by another copy of the game.*"},
+        {"flock in-use.lock halvex-playthrough --data-dir . s.play", "", 1, "s.play: /* is in use by another copy*"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(fmt::format("{} with \"{}\"", each.command, each.script));

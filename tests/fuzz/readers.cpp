@@ -53,10 +53,16 @@ std::string ReadPreferences(std::span<const std::uint8_t> bytes) {
         Preferences::GetFloat("Cash");
         Preferences::GetString("Cash");
     }
-    // Nothing was changed, so nothing may have been written: the bytes are still there, under one name or another.
+    // The bytes are still there, under one name: a file that was read whole is not written again, and one that was
+    // not is set aside before what could be read of it is written in its place.
     int copies = 0;
     for (const auto& entry : fs::directory_iterator(folder)) copies += Contents(entry.path()) == TextOf(bytes);
-    return copies == 1 ? "" : "the file was lost or rewritten although nothing changed";
+    if (copies != 1) return "the file was lost or rewritten although nothing changed";
+    if (fs::exists(file) && Contents(file) != TextOf(bytes)) {
+        const Preferences again(file);
+        if (fs::exists(file.string() + ".unreadable-2")) return "what was read cannot be read again";
+    }
+    return "";
 }
 
 std::string ReadConfig(std::span<const std::uint8_t> bytes) {

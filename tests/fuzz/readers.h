@@ -10,7 +10,7 @@ namespace halvex::fuzz {
 /// crash, a hang or a sanitizer's report is wrong too. The fuzzers and the test of kept inputs share them.
 using Reader = std::string (*)(std::span<const std::uint8_t> bytes);
 
-/// As the stored preferences file: it is read, or set aside unchanged.
+/// As the stored preferences file: it is read, or set aside unchanged and what could be read of it is written anew.
 std::string ReadPreferences(std::span<const std::uint8_t> bytes);
 /// As the player's config.json: it is taken, or refused with one line that names the file.
 std::string ReadConfig(std::span<const std::uint8_t> bytes);

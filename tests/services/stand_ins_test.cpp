@@ -1,8 +1,11 @@
+#include <sstream>
+
 #include "engine/host/application.h"
 #include "engine/ui/text.h"
 #include "services/ad_mediation.h"
 #include "services/local/event_journal.h"
 #include "services/store_review.h"
+#include "support/full_disk.h"
 #include "support/services_test.h"
 
 namespace halvex {
@@ -130,6 +133,32 @@ TEST_F(StandIns, TheJournalStaysBoundedAndKeepsTheLatestLine) {
         EXPECT_LE(std::filesystem::file_size(folder.path / name), EventJournal::kFullSize);
     }
     EXPECT_TRUE(Journal().ends_with("UTF-8\",\"parameters\":{\"n\":2.5}}\n"));
+}
+
+TEST_F(StandIns, EachLineOfTheJournalIsWholeOrAbsentAfterAFullDiskOrACrash) {
+    const auto events = [this] {
+        Lines read;
+        std::istringstream lines(Journal());
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t at = line.find("\"event\":\"");
+            EXPECT_TRUE(line.starts_with("{\"time\":") && line.ends_with("\"}") && at != std::string::npos) << line;
+            if (at != std::string::npos) read.push_back(line.substr(at + 9, line.find('"', at + 9) - at - 9));
+        }
+        EXPECT_TRUE(Journal().ends_with('\n'));
+        return read;
+    };
+    EventJournal journal(folder.path);
+    journal.Write("test", "before");
+    std::ofstream(folder.path / "analytics.jsonl", std::ios::app) << "{\"time\":12,\"serv";
+    {
+        const FullDisk full(std::filesystem::file_size(folder.path / "analytics.jsonl") + 10);
+        journal.Write("test", "cut off");
+        journal.Write("test", "no room");
+        EXPECT_EQ(events(), Lines{"before"});
+    }
+    journal.Write("test", "after");
+    EXPECT_EQ(events(), (Lines{"before", "after"}));
+    EXPECT_EQ(trace.Count("warning *analytics.jsonl cannot be written."), 1);
 }
 
 TEST_F(StandIns, AJournalThatCannotBeWrittenWarnsOnce) {

@@ -3,9 +3,12 @@
 #include <map>
 
 #include "content/layers.h"
+#include "content/models/vehicles/vehicle_fittings.h"
+#include "content/palette.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "gameplay/vehicles/vehicle_trigger.h"
+#include "gameplay/vehicles/wreck.h"
 #include "kits/character/third_person_controller.h"
 #include "support/test_game.h"
 #include "traffic/junction.h"
@@ -108,6 +111,24 @@ TEST_F(SmallTown, ARammedCarIsShovedAsideAndFindsItsLaneAgain) {
     rammer.Destroy();
     game.Run(8);
     EXPECT_NEAR(car.Object().Position().x, 2.3f, 0.1f);
+}
+
+TEST_F(SmallTown, AWreckIsJustHeavyEnoughToShoveACar) {
+    for (const bool lighter : {false, true}) {
+        Open(1);
+        const TrafficDriver& car = SendNorth();
+        const Bounds box{{-1, 0.1f, -1}, {1, 1.3f, 1}};
+        SceneObject& wreck = Instantiate(vehicle_fittings::WreckTemplate(palette::kRed, std::make_shared<Mesh>(), box),
+                                         {{-1.5f, 0, -65.5f}});
+        wreck.GetComponent<Wreck>()->tossSpeed = 0;
+        Rigidbody& body = *wreck.GetComponent<Rigidbody>();
+        if (lighter) body.mass = std::nextafter(body.mass, 0.0f);
+        game.RunFrames(1);
+        body.SetVelocity({15, 0, 0});
+        body.SetAngularVelocity(kZero);
+        game.Run(0.6f);
+        EXPECT_EQ(car.Object().Position().x > 2.4f, !lighter) << body.mass << " kg";
+    }
 }
 
 TEST_F(SmallTown, ADestroyedCarIsReplacedOutOfSight) {

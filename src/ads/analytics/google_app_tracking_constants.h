@@ -9,7 +9,7 @@ namespace halvex {
 class GoogleAppTrackingConstants : public Component {
 public:
     static void setAppTracking(bool target) {
-        Preferences::SetInt(kKey, target ? 1 : 0);
+        Preferences::SetBool(kKey, target);
         Preferences::Save();
     }
     static bool hasShownGpAppTrackiing() { return Preferences::GetInt(kKey) == 1; }

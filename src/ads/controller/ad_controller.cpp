@@ -55,8 +55,8 @@ void AdController::OnDestroy() {
 }
 
 void AdController::StartAdController() {
-    showOpenAdOnSplashSecondTime = Preferences::GetInt(kLaterLaunchKey) != 0;
-    Preferences::SetInt(kLaterLaunchKey, 1);
+    showOpenAdOnSplashSecondTime = Preferences::GetBool(kLaterLaunchKey);
+    Preferences::SetBool(kLaterLaunchKey, true);
     Application::Get().keepScreenAwake = true;
 
     iapInstance = GetComponent<InappReviewManager>();

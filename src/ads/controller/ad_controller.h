@@ -148,6 +148,8 @@ private:
     void ShowBanner();
     void HideBanner();
     void ToggleBannerVisibility(bool show) const;
+    /// Shows or hides the banner or the MREC, only while it counts as on screen; no flag changes.
+    static void ToggleViewVisibility(AdFormat view, const std::string& unit, bool isShowing, bool show);
     void ResetBannerTime() { currentTime_banner = Time::Date(); }
     void OnBannerLoaded(std::string_view unit, const AdInfo& info);
     void OnBannerLoadFailed(std::string_view unit, const AdError& error);

@@ -67,11 +67,15 @@ void AdController::HideBanner() {
 }
 
 void AdController::ToggleBannerVisibility(bool show) const {
-    if (!isBannerAdShowing) return;
+    ToggleViewVisibility(AdFormat::Banner, AdsIds::BannerAdUnitId(), isBannerAdShowing, show);
+}
+
+void AdController::ToggleViewVisibility(AdFormat view, const std::string& unit, bool isShowing, bool show) {
+    if (!isShowing) return;
     if (show) {
-        Sdk().Show(AdFormat::Banner, AdsIds::BannerAdUnitId());
+        Sdk().Show(view, unit);
     } else {
-        Sdk().Hide(AdFormat::Banner, AdsIds::BannerAdUnitId());
+        Sdk().Hide(view, unit);
     }
 }
 

@@ -51,12 +51,7 @@ void AdController::HideMRec() {
 }
 
 void AdController::ToggleMRecVisibility(bool show) const {
-    if (!isMRECBannerAdShowing) return;
-    if (show) {
-        Sdk().Show(AdFormat::Mrec, AdsIds::MRECBannerAdUnitId());
-    } else {
-        Sdk().Hide(AdFormat::Mrec, AdsIds::MRECBannerAdUnitId());
-    }
+    ToggleViewVisibility(AdFormat::Mrec, AdsIds::MRECBannerAdUnitId(), isMRECBannerAdShowing, show);
 }
 
 void AdController::OnMRecLoaded(std::string_view /*unit*/, const AdInfo& /*info*/) {

@@ -1,7 +1,8 @@
 #include "engine/host/background_file.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,31 +10,44 @@
 namespace halvex {
 namespace {
 
+namespace fs = std::filesystem;
+
+/// The temporary's name is the file's, then this, then six letters of its own.
+constexpr std::string_view kTemporaryMark = ".writing-";
+
 std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
-std::error_code WriteAndSync(const std::filesystem::path& path, const std::string& text) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return LastError();
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0 &&
-                         fsync(fileno(file)) == 0;
-    const std::error_code error = written ? std::error_code() : LastError();
-    return std::fclose(file) != 0 && !error ? LastError() : error;
+/// A write may stop short of the whole text without an error; only a failed one says why.
+std::error_code WriteAll(int file, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = write(file, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return written < 0 ? LastError() : std::make_error_code(std::errc::no_space_on_device);
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return {};
 }
 
 /// Makes a rename survive a power cut.
-void SyncFolder(const std::filesystem::path& path) {
-    const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY);
+void SyncFolder(const fs::path& path) {
+    const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return;
     fsync(folder);
     close(folder);
 }
 
-std::error_code Replace(const std::filesystem::path& path, const std::string& text) {
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    std::error_code error = WriteAndSync(temporary, text);
-    if (!error) std::filesystem::rename(temporary, path, error);
+// Each write has a temporary of its own, so that a second writer of the same file, in this process or another, can
+// never rename a temporary that the first is still filling.
+std::error_code Replace(const fs::path& path, const std::string& text) {
+    std::string temporary = path.string() + std::string(kTemporaryMark) + "XXXXXX";
+    const int file = mkostemp(temporary.data(), O_CLOEXEC);
+    if (file < 0) return LastError();
+    std::error_code error = WriteAll(file, text);
+    if (!error && fsync(file) != 0) error = LastError();
+    if (close(file) != 0 && !error) error = LastError();
+    if (!error) fs::rename(temporary, path, error);
     if (error) {
         unlink(temporary.c_str());
     } else {
@@ -42,7 +56,20 @@ std::error_code Replace(const std::filesystem::path& path, const std::string& te
     return error;
 }
 
+bool IsTemporaryOf(const fs::path& candidate, const fs::path& path) {
+    const std::string prefix = path.filename().string() + std::string(kTemporaryMark);
+    const std::string name = candidate.filename().string();
+    return name.size() == prefix.size() + 6 && name.starts_with(prefix);
+}
+
 }  // namespace
+
+BackgroundFile::BackgroundFile(std::filesystem::path file) : path(std::move(file)) {
+    std::error_code error;
+    for (fs::directory_iterator entry(path.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        if (IsTemporaryOf(entry->path(), path)) unlink(entry->path().c_str());
+    }
+}
 
 void BackgroundFile::Write(std::string text) {
     outcome = std::async(std::launch::async, Replace, path, std::move(text));

@@ -8,11 +8,12 @@
 
 namespace halvex {
 
-/// Replaces a file's content on another thread. The text goes to a temporary file that is synced and renamed, so
-/// the file is always either the old one or the new one.
+/// Replaces a file's content on another thread. The text goes to a temporary file of its own that is synced and
+/// renamed, so the file is always either the old one or the new one, also with several writers.
 class BackgroundFile {
 public:
-    explicit BackgroundFile(std::filesystem::path path) : path(std::move(path)) {}
+    /// Removes the temporaries that writers who were killed left beside the file. Only for the folder's one user.
+    explicit BackgroundFile(std::filesystem::path file);
 
     const std::filesystem::path path;
 

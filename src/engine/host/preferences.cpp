@@ -34,7 +34,13 @@ std::optional<Preferences::Value> ReadValue(const Json& json) {
     return json.get<int>();
 }
 
-std::optional<Values> ReadFile(const fs::path& path) {
+struct StoredFile {
+    Values values;
+    int unreadable = 0;  ///< Values of a type that the store does not hold, left out of `values`.
+};
+
+/// Nothing when the file is missing, or is not a whole JSON object.
+std::optional<StoredFile> ReadFile(const fs::path& path) {
     std::error_code error;
     if (!fs::is_regular_file(path, error)) return std::nullopt;
     std::ostringstream text;
@@ -44,13 +50,16 @@ std::optional<Values> ReadFile(const fs::path& path) {
     const Json json = Json::parse(text.view(), nullptr, false);
     if (!json.is_object()) return std::nullopt;
 
-    Values values;
+    // One odd value, written by hand or by another version, must not cost the player every other one.
+    StoredFile stored;
     for (auto entry = json.begin(); entry != json.end(); ++entry) {
-        const std::optional<Preferences::Value> value = ReadValue(entry.value());
-        if (!value) return std::nullopt;
-        values.emplace(entry.key(), *value);
+        if (std::optional<Preferences::Value> value = ReadValue(entry.value())) {
+            stored.values.emplace(entry.key(), std::move(*value));
+        } else {
+            ++stored.unreadable;
+        }
     }
-    return values;
+    return stored;
 }
 
 bool IsTaken(const fs::path& path) {
@@ -58,8 +67,9 @@ bool IsTaken(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, error));
 }
 
-/// Tells whether the path is free for a new file.
-bool SetAside(const fs::path& path) {
+/// Tells whether the path is free for a new file. `unreadable` is the number of values that could not be read, or 0
+/// when none of the file could.
+bool SetAside(const fs::path& path, int unreadable) {
     fs::path aside = path.string() + ".unreadable";
     for (int number = 2; IsTaken(aside); ++number) aside = fmt::format("{}.unreadable-{}", path.string(), number);
     std::error_code error;
@@ -67,6 +77,9 @@ bool SetAside(const fs::path& path) {
     if (error) {
         Log::Warning("{} cannot be read or set aside ({}); progress will not be saved.", path.string(),
                      error.message());
+    } else if (unreadable > 0) {
+        Log::Warning("{} cannot be read in full ({} {} left out); it is kept as {}, and the other values are used.",
+                     path.string(), unreadable, unreadable == 1 ? "value is" : "values are", aside.filename().string());
     } else {
         Log::Warning("{} cannot be read; it is kept as {}.", path.string(), aside.filename().string());
     }
@@ -82,12 +95,13 @@ T Read(std::string_view key, T fallback) {
 }  // namespace
 
 Preferences::Preferences(const fs::path& file) {
-    if (std::optional<Values> stored = ReadFile(file)) {
-        values = std::move(*stored);
-    } else if (IsTaken(file) && !SetAside(file)) {
-        return;
-    }
+    std::optional<StoredFile> stored = ReadFile(file);
+    const bool whole = stored && stored->unreadable == 0;
+    if (stored) values = std::move(stored->values);
+    if (!whole && IsTaken(file) && !SetAside(file, stored ? stored->unreadable : 0)) return;
     writer = std::make_unique<BackgroundFile>(file);
+    // What could be read goes back under the file's own name, beside the original that was set aside.
+    changed = !whole && !values.empty();
 }
 
 Preferences::~Preferences() {

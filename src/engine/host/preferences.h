@@ -19,13 +19,16 @@ class Preferences : public System<Preferences> {
 public:
     using Value = std::variant<int, float, std::string>;
 
-    /// A file that cannot be read is set aside, with a warning.
+    /// A file that cannot be read is set aside, with a warning. Those of its values that can be read are used, and
+    /// written anew.
     explicit Preferences(const std::filesystem::path& file);
     ~Preferences();
 
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0);
     static std::string GetString(std::string_view key, std::string_view fallback = "");
+    /// Stored as the integer 1 or 0; any integer but 0 reads as true.
+    static bool GetBool(std::string_view key, bool fallback = false) { return GetInt(key, fallback ? 1 : 0) != 0; }
     /// Null when the key is not stored.
     static const Value* Find(std::string_view key);
     static bool HasKey(std::string_view key) { return Find(key) != nullptr; }
@@ -33,6 +36,7 @@ public:
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
+    static void SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 

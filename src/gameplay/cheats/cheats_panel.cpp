@@ -32,13 +32,13 @@ void CheatsPanel::OnEnable() {
 
 bool CheatsPanel::IsRevealed(const std::string& code) const {
     const bool locked = std::find(lockedCheats.begin(), lockedCheats.end(), code) != lockedCheats.end();
-    return !locked || Preferences::GetInt(code) != 0;
+    return !locked || Preferences::GetBool(code);
 }
 
 void CheatsPanel::Hide(SceneObject& codeLabel, const std::string& code) {
     ShowCode(codeLabel, "****", true);
     const Callback<> reveal(&codeLabel, [&codeLabel, code] {
-        Preferences::SetInt(code, 1);
+        Preferences::SetBool(code, true);
         ShowCode(codeLabel, code, false);
     });
     Event<>& listeners = codeLabel.GetComponentInChildren<Button>()->listeners;

@@ -49,7 +49,8 @@ Pose SpawnPointPlacer::FindSpot() const {
     const float view = YawOf(camera ? camera->Object().Forward() : player->Forward());
     // Streets run along the axes, so a vehicle that does too fits best and can drive off.
     const float heading = std::round(view / 90) * 90;
-    const Bounds outline{{-room.x / 2, 0, -room.z / 2}, {room.x / 2, room.y, room.z / 2}};
+    // The room begins above the kerbs.
+    const Bounds outline{{-room.x / 2, 0, -room.z / 2}, {room.x / 2, kClearance + room.y, room.z / 2}};
     for (const float distance : kDistances) {
         for (const float bearing : kBearings) {
             for (const float turn : {0.0f, 90.0f}) {

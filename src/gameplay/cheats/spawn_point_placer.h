@@ -11,7 +11,7 @@ class SpawnPointPlacer : public Component {
 public:
     Ref<SceneObject> player;
     Ref<SceneObject> phone;
-    Vec3 room{3.8f, 3, 10};  ///< Metres that the largest vehicle needs.
+    Vec3 room{3.8f, 3, 10};  ///< Metres kept clear at the point while the phone is out, for most vehicles.
     LayerMask ground;        ///< What a vehicle may be put on.
     LayerMask walls;         ///< What must not lie between the player and the vehicle.
     LayerMask obstacles;     ///< What it must not overlap, overhead wires and lamps included.

@@ -21,42 +21,34 @@ constexpr std::string_view kSound = "Sound";
 constexpr std::string_view kCash = "Cash";
 constexpr std::string_view kPosition[] = {"PlayerPosX", "PlayerPosY", "PlayerPosZ"};
 
-bool GetFlag(std::string_view key, bool fallback) {
-    return Preferences::GetInt(key, fallback ? 1 : 0) != 0;
-}
-
-void SetFlag(std::string_view key, bool value) {
-    Preferences::SetInt(key, value ? 1 : 0);
-}
-
 }  // namespace
 
 bool SaveData::IsSniperUnlocked() {
-    return GetFlag(kIsSniperUnlocked, false);
+    return Preferences::GetBool(kIsSniperUnlocked, false);
 }
 void SaveData::SetSniperUnlocked(bool value) {
-    SetFlag(kIsSniperUnlocked, value);
+    Preferences::SetBool(kIsSniperUnlocked, value);
 }
 
 bool SaveData::IsCheatBtnUnlocked() {
-    return GetFlag(kIsCheatBtnUnlocked, false);
+    return Preferences::GetBool(kIsCheatBtnUnlocked, false);
 }
 void SaveData::SetCheatBtnUnlocked(bool value) {
-    SetFlag(kIsCheatBtnUnlocked, value);
+    Preferences::SetBool(kIsCheatBtnUnlocked, value);
 }
 
 bool SaveData::IsAkUnlocked() {
-    return GetFlag(kIsAkUnlocked, false);
+    return Preferences::GetBool(kIsAkUnlocked, false);
 }
 void SaveData::SetAkUnlocked(bool value) {
-    SetFlag(kIsAkUnlocked, value);
+    Preferences::SetBool(kIsAkUnlocked, value);
 }
 
 bool SaveData::IsRocketUnlocked() {
-    return GetFlag(kIsRocketUnlocked, false);
+    return Preferences::GetBool(kIsRocketUnlocked, false);
 }
 void SaveData::SetRocketUnlocked(bool value) {
-    SetFlag(kIsRocketUnlocked, value);
+    Preferences::SetBool(kIsRocketUnlocked, value);
 }
 
 int SaveData::Level() {
@@ -88,24 +80,24 @@ void SaveData::SetVisionPowerUpCount(int value) {
 }
 
 bool SaveData::IsFirstTime() {
-    return GetFlag(kIsFirstTime, true);
+    return Preferences::GetBool(kIsFirstTime, true);
 }
 void SaveData::SetFirstTime(bool value) {
-    SetFlag(kIsFirstTime, value);
+    Preferences::SetBool(kIsFirstTime, value);
 }
 
 bool SaveData::Music() {
-    return GetFlag(kMusic, true);
+    return Preferences::GetBool(kMusic, true);
 }
 void SaveData::SetMusic(bool value) {
-    SetFlag(kMusic, value);
+    Preferences::SetBool(kMusic, value);
 }
 
 bool SaveData::Sound() {
-    return GetFlag(kSound, true);
+    return Preferences::GetBool(kSound, true);
 }
 void SaveData::SetSound(bool value) {
-    SetFlag(kSound, value);
+    Preferences::SetBool(kSound, value);
 }
 
 int SaveData::Cash() {

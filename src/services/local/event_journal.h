@@ -10,7 +10,7 @@
 namespace halvex {
 
 /// analytics.jsonl: a line for each event that reached a stand-in. When it is full it becomes analytics.old.jsonl, in
-/// place of the one before.
+/// place of the one before. Each line is there whole or not at all, also after a full disk or a crash.
 class EventJournal {
 public:
     static constexpr std::uintmax_t kFullSize = 512 << 10;  ///< Bytes.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/city/sites.h"
+#include "content/city/street_plan.h"
 #include "content/layers.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -11,6 +12,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "gameplay/weapons/damager.h"
 #include "support/test_game.h"
+#include "traffic/junction.h"
 
 namespace halvex {
 namespace {
@@ -54,6 +56,24 @@ TEST_F(City, LanesWalkwaysCrossingsAndTheWayOutOfTheCarParkAreClear) {
     for (const Spot& spot : {kCar, kSportsCar, kBike, kTank})
         ExpectClear(spot.position - kForward * 4.0f, {spot.position.x, 0, -80}, 4, 3);
     ExpectClear(kHelicopter.position - kForward * 7.0f, kHelicopter.position + kForward * 7.0f, 14, 100);
+}
+
+// A helicopter must not be delivered under them, nor fly through them.
+TEST_F(City, TheLightsOverTheLanesAreSolid) {
+    int lit = 0;
+    for (const Ref<Junction>& junction : Scenes::FindAll<Junction>()) {
+        if (!junction->hasLights) continue;
+        ++lit;
+        int overhead = 0;
+        for (int arm = 0; arm < 4; ++arm) {
+            const Vec3 waiting{-StreetPlan::kLaneOffset, 0, StreetPlan::kStopLine - 0.5f};
+            const Vec3 below = junction->Object().ToWorld(Yaw(90.0f * static_cast<float>(arm)) * waiting);
+            const auto hit = Physics::Raycast(below + kUp * 20.0f, -kUp, 20, {{layers::kProp}});
+            overhead += hit && hit->point.y > 4.5f && hit->point.y < 6.5f;
+        }
+        EXPECT_GE(overhead, 3) << "at " << junction->Object().Position().x << ", " << junction->Object().Position().z;
+    }
+    EXPECT_GT(lit, 0);
 }
 
 TEST_F(City, WhereverOneCanGetThereIsGroundBelowAndALidAbove) {

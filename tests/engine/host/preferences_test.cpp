@@ -1,12 +1,16 @@
 #include "engine/host/preferences.h"
 
+#include <array>
 #include <csignal>
 #include <fstream>
+#include <random>
 #include <thread>
 
+#include <fmt/core.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/full_disk.h"
 #include "support/test_engine.h"
 
 namespace halvex {
@@ -72,38 +76,135 @@ TEST_F(PreferencesFile, EveryUnreadableFileIsKeptUnderANameOfItsOwn) {
     EXPECT_TRUE(std::is_permutation(kept.begin(), kept.end(), damaged.begin(), damaged.end()));
 }
 
+TEST_F(PreferencesFile, OneOddValueCostsOnlyItselfAndTheOriginalIsKept) {
+    const struct {
+        const char* odd;
+        bool setAside;
+    } cases[] = {
+        {"true", true}, {"false", true},         {"null", true},   {"2147483648", true}, {"-2147483649", true},
+        {"1e39", true}, {"{\"Cash\": 1}", true}, {"[1, 2]", true}, {"\"120\"", false},  // The store holds text too:
+                                                                                        // only the reader who wants a
+                                                                                        // number gets its default.
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.odd);
+        const TemporaryFolder place;
+        const fs::path stored = place.path / "preferences.json";
+        const std::string text = fmt::format(
+            "{{\"IsSniperUnlocked\": 1, \"Cash\": {}, \"Name\": \"Ana\", \"PlayerPosX\": 2.5, \"Level\": 4}}\n",
+            each.odd);
+        std::ofstream(stored) << text;
+        const TraceRecorder heard;
+        for (int start = 0; start < 2; ++start) {
+            const Engine engine({.userFolder = place.path});
+            EXPECT_TRUE(Preferences::GetBool("IsSniperUnlocked"));
+            EXPECT_EQ(Preferences::GetString("Name"), "Ana");
+            EXPECT_EQ(Preferences::GetFloat("PlayerPosX"), 2.5f);
+            EXPECT_EQ(Preferences::GetInt("Level"), 4);
+            EXPECT_EQ(Preferences::GetInt("Cash", 7), 7);
+        }
+        EXPECT_EQ(heard.Count("warning *cannot be read*"), each.setAside ? 1 : 0);
+        EXPECT_EQ(TextOf(place.path / "preferences.json.unreadable"), each.setAside ? text : "");
+        if (!each.setAside) {
+            EXPECT_EQ(TextOf(stored), text);
+        }
+    }
+}
+
+TEST_F(PreferencesFile, AStoredBoolIsOneOrZeroAndAnyOtherIntegerIsTrue) {
+    const Engine engine(options);
+    Preferences::SetInt("two", 2);
+    Preferences::SetInt("minus", -1);
+    Preferences::SetInt("zero", 0);
+    Preferences::SetString("text", "1");
+    const struct {
+        const char* key;
+        bool whenFalse;
+        bool whenTrue;
+    } cases[] = {{"two", true, true},
+                 {"minus", true, true},
+                 {"zero", false, false},
+                 {"text", false, true},
+                 {"missing", false, true}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(Preferences::GetBool(each.key, false), each.whenFalse) << each.key;
+        EXPECT_EQ(Preferences::GetBool(each.key, true), each.whenTrue) << each.key;
+    }
+    EXPECT_FALSE(Preferences::HasKey("missing"));
+
+    Preferences::SetBool("two", false);
+    Preferences::SetBool("zero", true);
+    EXPECT_EQ(Preferences::GetInt("two", 9), 0);
+    EXPECT_EQ(Preferences::GetInt("zero", 9), 1);
+}
+
 TEST_F(PreferencesFile, AFullDiskKeepsTheOldFileWarnsAndIsTriedAgain) {
     std::ofstream(file) << "{\"old\": 1}";
     const Engine engine(options);
-    fs::create_symlink("/dev/full", file.string() + ".tmp");
     Preferences::SetInt("new", 2);
-    Preferences::Save();
+    {
+        const FullDisk full(4);
+        Preferences::Save();
+    }
     EXPECT_EQ(TextOf(file), "{\"old\": 1}");
     EXPECT_EQ(trace.Count("warning *cannot be written*"), 1);
 
     Preferences::Save();
     EXPECT_NE(TextOf(file).find("new"), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1);
 }
 
-TEST_F(PreferencesFile, AProcessKilledWhileItWritesLeavesAReadableFile) {
-    std::ofstream(file) << "{\"count\": 0}";
-    for (int round = 0; round < 15; ++round) {
-        const pid_t child = fork();
-        if (child == 0) {
-            const Engine engine(options);
+/// Processes that write the file in a loop until they are killed, which happens at the latest with this.
+struct Writers {
+    Writers(const fs::path& file, int count) {
+        for (int i = 0; i < count; ++i) {
+            const pid_t writer = fork();
+            if (writer != 0) {
+                ids.push_back(writer);
+                continue;
+            }
+            const Clock clock(MakeSimulatedTime());
+            const Preferences preferences(file);
             Preferences::SetString("bulk", std::string(50'000, 'x'));
             while (true) {
                 Preferences::SetInt("count", Preferences::GetInt("count") + 1);
                 Preferences::Save();
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(20'000 + round * 1'700));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+    }
+    ~Writers() { Kill(); }
+    void Kill() {
+        for (const pid_t writer : ids) kill(writer, SIGKILL);
+        for (const pid_t writer : ids) waitpid(writer, nullptr, 0);
+        ids.clear();
+    }
+
+    std::vector<pid_t> ids;
+};
+
+// Two writers of one file, as two copies of the game on one folder were before the second was refused, killed at
+// random moments.
+TEST_F(PreferencesFile, WritersKilledAtRandomNeverLeaveAFileThatCannotBeRead) {
+    std::ofstream(file) << "{\"count\": 0}";
+    std::mt19937 random(11);
+    for (int round = 0; round < 60; ++round) {
+        Writers writers(file, 2);
+        // The file is whole whenever it is looked at, and after the writers die.
+        const auto end = std::chrono::steady_clock::now() +
+                         std::chrono::microseconds(std::uniform_int_distribution(2'000, 30'000)(random));
+        while (std::chrono::steady_clock::now() < end) {
+            const std::string text = TextOf(file);
+            ASSERT_TRUE((text.starts_with("{") && text.ends_with("}\n")) || text == "{\"count\": 0}")
+                << "round " << round;
+        }
+        writers.Kill();
+
         const Clock clock(MakeSimulatedTime());
         const Preferences preferences(file);
-        ASSERT_TRUE(Preferences::HasKey("count"));
+        ASSERT_TRUE(Preferences::HasKey("count")) << "round " << round;
     }
+    EXPECT_EQ(trace.Count("warning *cannot be read*"), 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1);
 }
 
 }  // namespace

@@ -35,6 +35,22 @@ TEST_F(InTheCity, AVehicleGoesOnlyWhenItIsBothUnseenAndFarAway) {
     EXPECT_FALSE(seen);
 }
 
+TEST_F(InTheCity, AnUnseenVehicleExactlyAtTheDistanceStaysAndOneJustBeyondGoes) {
+    const Vec3 behind = -Camera::Main()->Object().Forward();
+    for (const bool beyond : {false, true}) {
+        const Ref<SceneObject> bike = AddLeftBike(Player().Position() + behind * 100.0f);
+        game.RunFrames(1);
+        // The part that checks lies a little off the bike's origin, so the limit is set to its distance exactly.
+        const float distance =
+            Distance(bike->GetComponentInChildren<DestroyAfterDistance>()->Object().Position(), Player().Position());
+        ASSERT_NEAR(distance, 100, 2);
+        Controller().distanceToDestroyVehicles = beyond ? std::nextafter(distance, 0.0f) : distance;
+        game.Run(2.5f);
+        EXPECT_EQ(!bike, beyond) << distance;
+        if (bike) bike->Destroy();
+    }
+}
+
 TEST_F(InTheCity, APartWithAColliderKnowsWhenItIsInTheWater) {
     const Vec3 above = sites::kHarbourBasin.Centre() + 3.0f * kUp;
     Controller().distanceToDestroyVehicles = 1000;

@@ -144,6 +144,20 @@ TEST_F(Zombies, AKillCountsOnceAndTheBodyLiesStillForThreeSeconds) {
     EXPECT_TRUE(game.RunUntil([&] { return health->Health() < 100; }, 10));
 }
 
+TEST_F(Zombies, ADyingZombieStopsWalkingBodyAndFeet) {
+    Zombie& zombie = Place({6, 0, 0});
+    const NavMeshAgent& agent = *zombie.GetComponent<NavMeshAgent>();
+    ASSERT_TRUE(game.RunUntil([&] { return zombie.Object().Position().x < 5; }, 5)) << "it rises and comes on";
+    zombie.ApplyDamage(100);
+    game.Run(0.3f);
+    const Vec3 body = zombie.Object().Position();
+    const Vec3 feet = agent.NextPosition();
+    game.Run(2.5f);
+    ASSERT_TRUE(zombie.Object().IsActive());
+    EXPECT_LT(Distance(zombie.Object().Position(), body), 0.01f);
+    EXPECT_LT(Distance(agent.NextPosition(), feet), 0.01f) << "its agent walks on";
+}
+
 TEST_F(Zombies, OneThatWasHiddenInMidAttackComesBackHarmless) {
     Zombie& zombie = Place({0.9f, 0, 0});
     ASSERT_TRUE(game.RunUntil([&] { return ClawsAreOut(zombie); }, 1));
@@ -194,6 +208,24 @@ TEST_F(Zombies, TheHordeFollowsItsCentreButHuntsThePlayer) {
     for (const Ref<Zombie>& zombie : Scenes::FindAll<Zombie>()) {
         EXPECT_LT(Distance(zombie->Object().Position(), camera.Position()), 15.1f);
         EXPECT_EQ(zombie->player, player);
+    }
+}
+
+TEST_F(Zombies, OneExactlyAtTheSpawnRadiusStaysAndOneJustBeyondIsHidden) {
+    ZombieManager& manager = SceneObject::Create("Horde").AddComponent<ZombieManager>();
+    manager.player = player;
+    manager.zombiePool = manager.Object().AddComponent<ZombiePool>();
+    manager.zombiePool->poolSize = 0;
+    game.RunFrames(1);
+    // A stand-in that keeps still, since the manager heeds only where its zombies are.
+    SceneObject& standIn = SceneObject::Create("StandIn");
+    manager.zombiePool->zombies = {standIn};
+    for (const auto& [radius, stays] : {std::pair{15.0f, true}, std::pair{std::nextafter(15.0f, 0.0f), false}}) {
+        standIn.SetActive(true);
+        standIn.SetPosition({15, 0, 0});
+        manager.spawnRadius = radius;
+        game.RunFrames(1);
+        EXPECT_EQ(standIn.IsActive(), stays) << radius;
     }
 }
 

@@ -89,7 +89,8 @@ void DynamicBody::Rebuild() {
     }
 
     const float kilograms = std::max(mass, kLeastMass);
-    btVector3 inertia;
+    // Bullet fills only x, y and z, and the widening below compares all four lanes.
+    btVector3 inertia(0, 0, 0);
     compound->calculateLocalInertia(kilograms, inertia);
     inertia.setMax(ToBullet(kOne * kilograms * gyration * gyration));
     btVector3 low;
