@@ -87,8 +87,17 @@ Bounds Volume::LocalBounds() const {
 }
 
 Bounds Volume::WorldBounds() const {
+    const Quat& q = pose.rotation;
+    if (IsPrimitive() && q.x == 0 && q.z == 0) {
+        // Turned about the vertical only, as walkers and most scenery are: the terms of the general case that vanish
+        // are left out, which changes no bit of the result.
+        const float cosine = 1 - 2 * (q.y * q.y);
+        const float sine = std::abs(2 * (q.w * q.y));
+        const Vec3 extent{std::abs(cosine) * half.x + sine * half.z + radius, half.y + radius,
+                          sine * half.x + std::abs(cosine) * half.z + radius};
+        return {pose.position - extent, pose.position + extent};
+    }
     if (IsPrimitive()) {
-        const Quat& q = pose.rotation;
         const Vec3 right{1 - 2 * (q.y * q.y + q.z * q.z), 2 * (q.x * q.y + q.w * q.z), 2 * (q.x * q.z - q.w * q.y)};
         const Vec3 up{2 * (q.x * q.y - q.w * q.z), 1 - 2 * (q.x * q.x + q.z * q.z), 2 * (q.y * q.z + q.w * q.x)};
         const Vec3 forward{2 * (q.x * q.z + q.w * q.y), 2 * (q.y * q.z - q.w * q.x), 1 - 2 * (q.x * q.x + q.y * q.y)};
