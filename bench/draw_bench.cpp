@@ -1,4 +1,8 @@
-// What a frame costs to draw at 1280x720, waited for to the end. The street may cost 20 times the floor.
+// What a frame costs to draw at 1280x720, waited for to the end, and on how many threads the software rasteriser fills
+// pixels. The street may cost 12 times the floor.
+#include <cstdlib>
+#include <thread>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/host/window.h"
@@ -7,6 +11,12 @@
 
 namespace halvex {
 namespace {
+
+/// Mesa's software rasteriser takes its count from LP_NUM_THREADS, or else has one a core.
+double RasterThreads() {
+    const char* asked = std::getenv("LP_NUM_THREADS");
+    return asked ? std::atoi(asked) : std::thread::hardware_concurrency();
+}
 
 /// The least that a frame can be: a clear and one quad over the whole window.
 void DrawFloor(benchmark::State& state) {
@@ -28,6 +38,7 @@ void DrawFloor(benchmark::State& state) {
     };
     draw();
     for ([[maybe_unused]] auto iteration : state) draw();
+    state.counters["threads"] = RasterThreads();
 }
 
 /// The view from the start, with its people, traffic, shadows and HUD.
@@ -40,6 +51,7 @@ void DrawStreet(benchmark::State& state) {
     };
     draw();
     for ([[maybe_unused]] auto iteration : state) draw();
+    state.counters["threads"] = RasterThreads();
 }
 
 BENCHMARK(DrawFloor)->Name("Draw/Floor")->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -36,6 +36,19 @@ void ReadSeed(const std::string& text, std::uint64_t& seed) {
     }
 }
 
+void ReadSize(const std::string& text, EngineOptions& options) {
+    const auto read = [](std::string_view digits, int& pixels) {
+        const char* const end = digits.data() + digits.size();
+        const auto result = std::from_chars(digits.data(), end, pixels);
+        return result.ec == std::errc() && result.ptr == end && pixels >= 160 && pixels <= 16384;
+    };
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos || !read(text.substr(0, x), options.width) ||
+        !read(text.substr(x + 1), options.height)) {
+        throw CLI::ValidationError("--size", text + " is not a size such as 1280x720, with sides from 160 to 16384");
+    }
+}
+
 void AddSharedFlags(CLI::App& app, GameOptions& options) {
     app.set_version_flag("--version", "Halvex City " + std::string(Installation::Version()));
     app.add_option("--data-dir", options.engine.userFolder, "Folder of the preferences, config.json and analytics")
@@ -48,19 +61,10 @@ void AddSharedFlags(CLI::App& app, GameOptions& options) {
     app.add_option("--scene", options.firstScene, "Scene that opens after the title: MainMenu, GamePlay or AdTest")
         ->type_name("NAME")
         ->check(Given());
-}
-
-void ReadSize(const std::string& text, EngineOptions& options) {
-    const auto read = [](std::string_view digits, int& pixels) {
-        const char* const end = digits.data() + digits.size();
-        const auto result = std::from_chars(digits.data(), end, pixels);
-        return result.ec == std::errc() && result.ptr == end && pixels >= 160 && pixels <= 16384;
-    };
-    const std::size_t x = text.find('x');
-    if (x == std::string::npos || !read(text.substr(0, x), options.width) ||
-        !read(text.substr(x + 1), options.height)) {
-        throw CLI::ValidationError("--size", text + " is not a size such as 1280x720, with sides from 160 to 16384");
-    }
+    EngineOptions& engine = options.engine;
+    app.add_option_function<std::string>(
+           "--size", [&engine](const std::string& text) { ReadSize(text, engine); }, "Size of the window")
+        ->type_name("WxH");
 }
 
 std::optional<int> Parse(CLI::App& app, int argc, char** argv) {
@@ -86,9 +90,6 @@ CommandLine ReadGameCommandLine(int argc, char** argv) {
     CLI::App app("Halvex City: fight, drive, ride and fly through an open city.", "halvex-city");
     AddSharedFlags(app, line.game);
     app.add_flag("--fullscreen", engine.fullscreen, "Fill the screen");
-    app.add_option_function<std::string>(
-           "--size", [&engine](const std::string& text) { ReadSize(text, engine); }, "Size of the window")
-        ->type_name("WxH");
     // So that ./run.sh can refuse a bad flag as the game would, where it plays a tour instead.
     bool checkOnly = false;
     app.add_flag("--check-flags", checkOnly, "Only check the other flags, then exit without starting");

@@ -41,38 +41,54 @@ void LayOut(Site& site) {
     BuildRampCourse(site);
 }
 
+void AddFlat(TriangleList& ground, const Plot& plot, float y) {
+    const int first = static_cast<int>(ground.points.size());
+    ground.points.insert(
+        ground.points.end(),
+        {{plot.minX, y, plot.minZ}, {plot.minX, y, plot.maxZ}, {plot.maxX, y, plot.maxZ}, {plot.maxX, y, plot.minZ}});
+    for (const int corner : {0, 1, 2, 0, 2, 3}) ground.indices.push_back(first + corner);
+}
+
 void AddGround(SceneObject& city) {
     TriangleList ground;
-    const auto add = [&](const Plot& plot, float y) {
-        const int first = static_cast<int>(ground.points.size());
-        ground.points.insert(ground.points.end(), {{plot.minX, y, plot.minZ},
-                                                   {plot.minX, y, plot.maxZ},
-                                                   {plot.maxX, y, plot.maxZ},
-                                                   {plot.maxX, y, plot.minZ}});
-        for (const int corner : {0, 1, 2, 0, 2, 3}) ground.indices.push_back(first + corner);
-    };
-    add(kLand, 0);
-    for (const Plot& mole : kMoles) add(mole, 0);
-    add(kHarbourBasin, kHarbourFloor);
+    AddFlat(ground, kLand, 0);
+    for (const Plot& mole : kMoles) AddFlat(ground, mole, 0);
+    AddFlat(ground, kHarbourBasin, kHarbourFloor);
 
     SceneObject& object = city.AddChild("Ground");
     object.layer = layers::kGround;
     object.AddComponent<Collider>(MeshShape(std::move(ground)));
 }
 
-/// Unseen walls behind the sea walls and the garden walls, and a lid over them.
+/// Unseen walls behind the garden walls and out at sea behind the buoys, and a lid over them.
 void Enclose(Scenery& scenery) {
     constexpr float kThick = 40;
     const Plot& inner = kWorld;
     const Plot outer = inner.Inset(-kThick);
     for (const Plot& wall :
          {Plot{outer.minX, outer.minZ, inner.minX, outer.maxZ}, Plot{inner.maxX, outer.minZ, outer.maxX, outer.maxZ},
-          Plot{outer.minX, inner.maxZ, outer.maxX, outer.maxZ}, Plot{outer.minX, outer.minZ, outer.maxX, inner.minZ},
-          Plot{outer.minX, outer.minZ, kHarbour.minX, kLand.minZ},
-          Plot{kHarbour.maxX, outer.minZ, outer.maxX, kLand.minZ}}) {
+          Plot{outer.minX, inner.maxZ, outer.maxX, outer.maxZ}, Plot{outer.minX, outer.minZ, outer.maxX, inner.minZ}}) {
         scenery.Solid({}, Over(wall, kHarbourFloor, kCeiling), layers::kBoundary);
     }
     scenery.Solid({}, Over(outer, kCeiling, kCeiling + kThick), layers::kBoundary);
+}
+
+/// What comes down at sea sinks there, as it does in the harbour.
+void FloodTheSea(SceneObject& city) {
+    // A collider of its own: with the sea floor in it, the ground's mesh once let a walker fall through a street.
+    TriangleList floor;
+    for (const Plot& sea : kOpenSea) AddFlat(floor, sea, kHarbourFloor);
+    SceneObject& seabed = city.AddChild("Seabed");
+    seabed.layer = layers::kGround;
+    seabed.AddComponent<Collider>(MeshShape(std::move(floor)));
+
+    const float depth = kWaterLevel - kHarbourFloor;
+    for (const Plot& sea : kOpenSea) {
+        SceneObject& water = city.AddChild("Sea", sea.Centre() + kUp * (kWaterLevel - depth / 2));
+        water.layer = layers::kWater;
+        water.tag = "Water";
+        water.AddComponent<Collider>(BoxShape{{sea.Width(), depth, sea.Depth()}}).isTrigger = true;
+    }
 }
 
 /// Places that are found on foot: a vehicle does not set them off.
@@ -105,6 +121,7 @@ void AddCity() {
     Enclose(site.scenery);
     site.scenery.Finish();
     AddGround(city);
+    FloodTheSea(city);
     for (const PropSpot& spot : site.props) AddProp(city, spot);
     AddAdBoards(city);
     AddEventTriggers(city);

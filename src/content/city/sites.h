@@ -18,7 +18,7 @@ struct Spot {
 
 inline constexpr StreetPlan kCity;
 
-/// The level ground, with the sea to its south and hills on the other sides. Nothing gets beyond it and the harbour.
+/// The level ground, with the sea to its south and hills on the other sides.
 inline constexpr Plot kLand{-265, -265, 425, 265};
 inline constexpr float kCeiling = 220;  ///< Metres that a helicopter can climb.
 
@@ -46,8 +46,19 @@ inline constexpr std::array<Plot, 3> kMoles{{
     {kHarbour.minX, kHarbour.minZ, kHarbour.maxX, kHarbourBasin.minZ},
 }};
 
-/// What the unseen walls round the land and the harbour close in, from the harbour's floor up to `kCeiling`.
-inline constexpr Plot kWorld{kLand.minX, kHarbour.minZ, kLand.maxX, kLand.maxZ};
+/// How far out to sea anything may go: a line of buoys across the bay, short of the islands.
+inline constexpr float kSeaEdge = -560;
+/// What the unseen walls close in, from the harbour's floor up to `kCeiling`: the land, and the sea off it as far as
+/// the buoys.
+inline constexpr Plot kWorld{kLand.minX, kSeaEdge, kLand.maxX, kLand.maxZ};
+/// Metres inside the sides of the world at which a flight is turned, and the buoys float.
+inline constexpr float kEdgeInset = 12;
+/// The sea outside the harbour, as far as the buoys: its floor is as deep as the basin's.
+inline constexpr std::array<Plot, 3> kOpenSea{{
+    {kLand.minX, kSeaEdge, kHarbour.minX, kLand.minZ},
+    {kHarbour.minX, kSeaEdge, kHarbour.maxX, kHarbour.minZ},
+    {kHarbour.maxX, kSeaEdge, kLand.maxX, kLand.minZ},
+}};
 
 /// East of the ring road: open ground for the ramp course.
 inline constexpr Plot kStuntGround{255, -200, 415, 200};

@@ -1,6 +1,7 @@
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -8,6 +9,28 @@
 #include "engine/scene/world.h"
 
 namespace halvex {
+namespace {
+
+constexpr std::size_t kListenerBits = 16;
+constexpr std::uint16_t kContactMessages = BitOf(Message::TriggerEnter) | BitOf(Message::TriggerStay) |
+                                           BitOf(Message::TriggerExit) | BitOf(Message::CollisionEnter);
+
+/// Visits, in order, the places below `count` that the mask names, and all those beyond the reach of a mask.
+template <class Visit>
+void ForEachListener(unsigned mask, std::size_t count, Visit&& visit) {
+    for (; mask != 0; mask &= mask - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(mask));
+        if (i >= count) return;
+        visit(i);
+    }
+    for (std::size_t i = kListenerBits; i < count; ++i) visit(i);
+}
+
+inline bool IsOrigin(const Pose& pose, const Vec3& scale) {
+    return pose.position == kZero && pose.rotation == kUnturned && scale == kOne;
+}
+
+}  // namespace
 
 SceneObject::SceneObject(std::string name) : name(std::move(name)) {}
 
@@ -156,43 +179,69 @@ void SceneObject::SetPose(const Pose& pose) {
     SetLocalPose(parent ? Pose{parent->ToLocal(pose.position), Inverse(parent->Rotation()) * pose.rotation} : pose);
 }
 
+// Most objects stand at the origin of their parent, or under one that stands at the world's: a character's trigger
+// below the character, the character below the holder of the crowd. Either gives the pose as it is, to the bit.
 void SceneObject::Refresh() const {
-    world = parent ? Pose{parent->ToWorld(local.position), parent->Rotation() * local.rotation} : local;
-    worldScale = parent ? parent->Scale() * localScale : localScale;
+    if (!parent) {
+        world = local;
+        worldScale = localScale;
+    } else if (IsOrigin(local, localScale)) {
+        world = parent->WorldPose();
+        worldScale = parent->worldScale;
+    } else if (parent->IsAtOrigin()) {
+        world = local;
+        worldScale = localScale;
+    } else {
+        world = {parent->ToWorld(local.position), parent->world.rotation * local.rotation};
+        worldScale = parent->worldScale * localScale;
+    }
+    atOrigin = IsOrigin(world, worldScale);
     stale = false;
 }
 
+// Each component lies on a cache line of its own, and few listen: a walker's colliders are three of its thirteen. So
+// only those that the mask names are visited.
 void SceneObject::Moved(const SceneObject& origin) {
     stale = true;
-    if (Wants(Message::Moved)) {
-        // Asked for together, the components arrive in the time of one.
-        for (const Attached& attached : components) __builtin_prefetch(&attached.component->interests);
-        for (const auto& child : children) __builtin_prefetch(&child->components);
-        for (const Attached& attached : components) {
-            Component& component = *attached.component;
-            if (component.Wants(Message::Moved) && component.running) component.OnMoved(origin);
-        }
-    }
+    for (const auto& child : children) __builtin_prefetch(child.get());
+    ForEachListener(movedListeners, components.size(), [&](std::size_t i) {
+        Component& component = *components[i].component;
+        if (component.Wants(Message::Moved) && component.running) component.OnMoved(origin);
+    });
     for (const auto& child : children) child->Moved(origin);
 }
 
 void SceneObject::UpdateInterests() {
-    interests = 0;
-    for (const Attached& attached : components) interests |= attached.component->interests;
+    unsigned all = 0;
+    unsigned moves = 0;
+    unsigned contacts = 0;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const unsigned wanted = components[i].component->interests;
+        all |= wanted;
+        const unsigned place = i < kListenerBits ? 1u << i : 0;
+        if ((wanted & BitOf(Message::Moved)) != 0) moves |= place;
+        if ((wanted & kContactMessages) != 0) contacts |= place;
+    }
+    interests = static_cast<std::uint16_t>(all);
+    movedListeners = static_cast<std::uint16_t>(moves);
+    contactListeners = static_cast<std::uint16_t>(contacts);
 }
 
 template <class Call>
 bool SceneObject::Send(Message message, Call call) {
     if (!Wants(message)) return false;
     bool heard = false;
-    for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+    const auto tell = [&](std::size_t i) {
         Component& component = *components[i].component;
-        if (!component.Wants(message)) continue;
+        if (!component.Wants(message)) return;
         component.EnsureStarted();
-        if (!component.running) continue;
+        if (!component.running) return;
         Guarded([&] { call(component); });
         heard = heard || component.Wants(message);
-    }
+    };
+    // The mask is taken before the first call, which may add components: those are not told.
+    const unsigned mask = (BitOf(message) & kContactMessages) != 0 ? contactListeners : 0xffffu;
+    ForEachListener(mask, components.size(), tell);
     return heard;
 }
 

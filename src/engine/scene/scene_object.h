@@ -179,6 +179,10 @@ private:
     explicit SceneObject(std::string name);
     void Attach(Component* component);
     void Refresh() const;
+    bool IsAtOrigin() const {
+        if (stale) Refresh();
+        return atOrigin;
+    }
     bool Accepts(const Pose& pose) const;
     void Moved(const SceneObject& origin);
     void UpdateActivity();
@@ -195,7 +199,12 @@ private:
     mutable Pose world;
     mutable Vec3 worldScale = kOne;
     std::uint16_t interests = 0;
+    // Bit i is set while component i may want to hear of moves, or of contacts. Those beyond the sixteenth are all
+    // asked.
+    std::uint16_t movedListeners = 0;
+    std::uint16_t contactListeners = 0;
     mutable bool stale = true;
+    mutable bool atOrigin = false;  ///< The world pose is the origin, at a scale of one.
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool dormant = false;  ///< Being built or being destroyed: neither it nor anything below it is alive.

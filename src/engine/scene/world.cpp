@@ -91,6 +91,7 @@ void World::DestroyDoomed() {
         for (const Ref<Component>& component : components) {
             component->SetEnabled(false);
             std::erase_if(component->object->components, [&](auto& each) { return each.component == component.Get(); });
+            component->object->UpdateInterests();
             ManagedHeap::Get().Retire(std::unique_ptr<Managed>(component.Get()));
         }
         for (const Ref<SceneObject>& object : objects) {
@@ -103,6 +104,7 @@ void World::Retire(std::unique_ptr<SceneObject> object) {
     for (const auto& attached : std::exchange(object->components, {})) {
         ManagedHeap::Get().Retire(std::unique_ptr<Managed>(attached.component));
     }
+    object->UpdateInterests();
     for (auto& child : std::exchange(object->children, {})) Retire(std::move(child));
     ManagedHeap::Get().Retire(std::move(object));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace halvex {
 namespace {
@@ -22,6 +23,7 @@ void Waves::OnStart() {
             uvs.emplace_back(Mirrored(vertex.x / UVScale), Mirrored(vertex.z / UVScale));
         }
     }
+    stamps.assign(vertices.size(), frame);
     Mesh = std::make_shared<halvex::Mesh>();
     Mesh->name = Object().name;
     Mesh->SetPositions(vertices);
@@ -47,29 +49,67 @@ std::vector<std::uint32_t> Waves::MakeTriangles() const {
 }
 
 void Waves::OnUpdate() {
-    for (Vec3& vertex : vertices) vertex.y = 0;
-    for (const Octave& octave : Octaves) AddOctave(octave, static_cast<float>(Time::Now()));
+    ++frame;
+    time = static_cast<float>(Time::Now());
+    // An octave without a scale, which sets the level of the water, is the same everywhere.
+    levels.clear();
+    for (const Octave& octave : Octaves) {
+        levels.push_back(octave.scale == Vec2{0, 0} ? std::optional(OctaveHeight(octave, kZero, std::nullopt))
+                                                    : std::nullopt);
+    }
+    // The noise of an octave that rises and falls in place is only its phase, which stays.
+    phaseScales.resize(Octaves.size());
+    phases.resize(Octaves.size() * vertices.size());
+    for (std::size_t i = 0; i < Octaves.size(); ++i) {
+        const Octave& octave = Octaves[i];
+        if (!octave.alternate || phaseScales[i] == std::optional(octave.scale)) continue;
+        phaseScales[i] = octave.scale;
+        for (std::size_t vertex = 0; vertex < vertices.size(); ++vertex) {
+            phases[i * vertices.size() + vertex] = PhaseOf(octave, vertices[vertex]);
+        }
+    }
+    if (seen) Refresh();
+}
+
+// Visibility is told before the frame is drawn, so the mesh never shows waves that it missed while it was unseen.
+void Waves::OnVisibilityChanged(bool visible) {
+    seen = visible;
+    if (seen) Refresh();
+}
+
+void Waves::Refresh() {
+    for (int vertex = 0; vertex < std::ssize(vertices); ++vertex) HeightOf(vertex);
     Mesh->SetPositions(vertices);
     Mesh->RecalculateNormals();
     Mesh->RecalculateBounds();
 }
 
-void Waves::AddOctave(const Octave& octave, float time) {
-    const auto cells = static_cast<float>(Dimension);
-    const auto heightAt = [&](const Vec3& vertex) {
-        const Vec2 place = Vec2{vertex.x, vertex.z} * octave.scale;
-        if (octave.alternate) {
-            const float phase = 2 * kPi * PerlinNoise(place.x / cells, place.y / cells);
-            return std::cos(phase + glm::length(octave.speed) * time) * octave.height;
-        }
-        const Vec2 scrolled = (place + time * octave.speed) / cells;
-        return (PerlinNoise(scrolled.x, scrolled.y) - 0.5f) * octave.height;
-    };
+float Waves::HeightOf(int vertex) const {
+    Vec3& position = vertices[vertex];
+    if (std::exchange(stamps[vertex], frame) == frame) return position.y;
+    position.y = 0;
+    for (std::size_t i = 0; i < Octaves.size(); ++i) {
+        const bool level = i < levels.size() && levels[i];
+        const bool phased = i < phaseScales.size() && phaseScales[i] == std::optional(Octaves[i].scale);
+        const std::optional phase = phased ? std::optional(phases[i * vertices.size() + vertex]) : std::nullopt;
+        position.y += level ? *levels[i] : OctaveHeight(Octaves[i], position, phase);
+    }
+    return position.y;
+}
 
-    // An octave without a scale, which sets the level of the water, is the same everywhere.
-    const bool level = octave.scale == Vec2{0, 0};
-    const float everywhere = heightAt(kZero);
-    for (Vec3& vertex : vertices) vertex.y += level ? everywhere : heightAt(vertex);
+float Waves::PhaseOf(const Octave& octave, const Vec3& vertex) const {
+    const auto cells = static_cast<float>(Dimension);
+    const Vec2 place = Vec2{vertex.x, vertex.z} * octave.scale;
+    return 2 * kPi * PerlinNoise(place.x / cells, place.y / cells);
+}
+
+float Waves::OctaveHeight(const Octave& octave, const Vec3& vertex, std::optional<float> phase) const {
+    if (octave.alternate) {
+        return std::cos((phase ? *phase : PhaseOf(octave, vertex)) + glm::length(octave.speed) * time) * octave.height;
+    }
+    const auto cells = static_cast<float>(Dimension);
+    const Vec2 scrolled = (Vec2{vertex.x, vertex.z} * octave.scale + time * octave.speed) / cells;
+    return (PerlinNoise(scrolled.x, scrolled.y) - 0.5f) * octave.height;
 }
 
 float Waves::GetHeight(const Vec3& position) const {
@@ -85,7 +125,7 @@ float Waves::GetHeight(const Vec3& position) const {
     };
     for (std::size_t i = 0; i < 4; ++i) {
         const Vec3 corner{onGrid(local.x, i >= 2), 0, onGrid(local.z, i % 2 == 1)};
-        heights[i] = vertices[index(corner.x, corner.z)].y;
+        heights[i] = HeightOf(index(corner.x, corner.z));
         distances[i] = Distance(local, corner);
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/mesh_renderer.h"
@@ -8,6 +9,7 @@
 namespace halvex {
 
 /// A square of water, one unit to a cell from its object's origin along +x and +z, that heaves with layers of noise.
+/// Its mesh follows the waves while a camera sees it; unseen, only the vertices that are asked about are worked out.
 class Waves final : public Component {
 public:
     struct Octave {
@@ -37,10 +39,24 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    void OnVisibilityChanged(bool visible) override;
     std::vector<std::uint32_t> MakeTriangles() const;
-    void AddOctave(const Octave& octave, float time);
+    /// Brings every vertex and the mesh to the last frame's waves.
+    void Refresh();
+    /// Of the last frame; `phase` is that of an alternating octave at the vertex, if known.
+    float OctaveHeight(const Octave& octave, const Vec3& vertex, std::optional<float> phase) const;
+    float PhaseOf(const Octave& octave, const Vec3& vertex) const;
+    /// Of the last frame.
+    float HeightOf(int vertex) const;
 
-    std::vector<Vec3> vertices;
+    mutable std::vector<Vec3> vertices;
+    mutable std::vector<std::uint32_t> stamps;     ///< The frame whose waves each vertex holds.
+    std::uint32_t frame = 0;                       ///< Counts updates; before the first the water is flat.
+    float time = 0;                                ///< Of the last update.
+    std::vector<std::optional<float>> levels;      ///< Of each octave that is the same everywhere, at `time`.
+    std::vector<float> phases;                     ///< Of each alternating octave at each vertex.
+    std::vector<std::optional<Vec2>> phaseScales;  ///< The scale of each octave whose `phases` are worked out.
+    bool seen = false;
 };
 
 }  // namespace halvex

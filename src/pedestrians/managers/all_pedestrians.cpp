@@ -121,6 +121,21 @@ Vec3 AllPedestrians::GetForwardVector(int index) const {
     return IsPedestrianIndexValid(index) ? _allPedestrianTransforms.at(index)->Forward() : kZero;
 }
 
+// Each slot is valid by construction, so only one whose character has been destroyed is looked at twice.
+void AllPedestrians::GetPlaces(std::span<Vec3> positions, std::span<Vec3> forwardDirections) const {
+    for (std::size_t slot = 0; slot < _allPedestrians.size(); ++slot) {
+        const Pedestrian* pedestrian = _allPedestrians[slot].Get();
+        if (!pedestrian) {
+            IsPedestrianIndexValid(static_cast<int>(slot));
+            positions[slot] = forwardDirections[slot] = kZero;
+            continue;
+        }
+        const Pose& pose = _allPedestrianTransforms[slot]->WorldPose();
+        positions[slot] = pedestrian->RagDollIsActive ? pedestrian->GetRagDollPosition() : pose.position;
+        forwardDirections[slot] = pose.rotation * kForward;
+    }
+}
+
 void AllPedestrians::UpdateOffset(int index, float offset) const {
     if (IsPedestrianIndexValid(index)) GetPedestrian(index).Offset = offset;
 }

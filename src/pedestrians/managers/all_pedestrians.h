@@ -35,6 +35,8 @@ public:
     /// The rag doll's, while that is shown.
     Vec3 GetPosition(int index) const;
     Vec3 GetForwardVector(int index) const;
+    /// `GetPosition` and `GetForwardVector` of every slot at once, for the walk job.
+    void GetPlaces(std::span<Vec3> positions, std::span<Vec3> forwardDirections) const;
     void UpdateOffset(int index, float offset) const;
 
     static void ActivatePedestrian(Pedestrian& pedestrian, const Vec3& position, const Quat& rotation);

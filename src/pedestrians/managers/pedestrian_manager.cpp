@@ -48,10 +48,7 @@ void PedestrianManager::OnUpdate() {
 
 void PedestrianManager::OnPhysicsStep() {
     if (!_initialized) return;
-    for (int slot = 0; slot < _maxNumberOfPedestrians; ++slot) {
-        _allPositions[slot] = _allPedestrians->GetPosition(slot);
-        _forwardDirections[slot] = _allPedestrians->GetForwardVector(slot);
-    }
+    _allPedestrians->GetPlaces(_allPositions, _forwardDirections);
 
     _walkJob = {.TargetWaypointPosition = _targetPosition,
                 .AllBotsPosition = _allPositions,

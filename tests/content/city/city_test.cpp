@@ -86,9 +86,10 @@ TEST_F(City, WhereverOneCanGetThereIsGroundBelowAndALidAbove) {
             const auto wall = boundary(start, way);
             ASSERT_TRUE(wall) << yaw;
             const Vec3 edge = Flat(wall->point - way * 0.2f) + kUp;
-            const auto ground = Physics::Raycast(edge, -kUp, 2, {{layers::kGround}});
+            // Land, or the floor of the sea out at the buoys.
+            const auto ground = Physics::Raycast(edge, -kUp, 10, {{layers::kGround}});
             ASSERT_TRUE(ground) << edge.x << ", " << edge.z;
-            EXPECT_NEAR(ground->point.y, 0, 0.01f);
+            EXPECT_NEAR(ground->point.y, edge.z < kLand.minZ ? kHarbourFloor : 0, 0.01f) << edge.x << ", " << edge.z;
             EXPECT_TRUE(boundary(edge, kUp));
         }
     }

@@ -42,6 +42,71 @@ TEST_F(Queries, EachShapeIsFoundWhereItsSurfaceIs) {
     }
 }
 
+TEST_F(Queries, ASphereMeetsTheEdgesAndCornersOfBoxesCapsulesAndMeshesExactly) {
+    AddSolid("Box", BoxShape{{2, 2, 2}}, {{0, 0, 0}, Yaw(90)});
+    AddSolid("Capsule", CapsuleShape{0.5f, 3, Axis::X}, {{0, 0, 20}});
+    AddSolid("Sheet", MeshShape(TriangleList{{{-1, 0, -1}, {0, 0, 1}, {1, 0, -1}}, {0, 1, 2}}), {{0, 0, 40}});
+    const float root3 = std::sqrt(3.0f);
+    const struct {
+        const char* what;
+        Vec3 from, way;
+        std::optional<float> distance;
+        Vec3 normal;
+    } cases[] = {
+        {"face", {3, 0.2f, 0.3f}, -kRight, 1.5f, kRight},
+        {"edge", {3, 3, 0}, {-1, -1, 0}, 2 * std::sqrt(2.0f) - 0.5f, Normalized({1, 1, 0})},
+        {"edge, glancing", {3, 1.3f, 0}, -kRight, 2 - std::sqrt(0.16f), Normalized({0.4f, 0.3f, 0})},
+        {"corner", {3, 3, 3}, -kOne, 2 * root3 - 0.5f, kOne / root3},
+        {"past a corner", {3, 1.4f, 1.4f}, -kRight, std::nullopt, kZero},
+        {"touching, moving in", {1.3f, 0, 0}, -kRight, 0.0f, kRight},
+        {"touching, moving out", {1.3f, 0, 0}, kRight, std::nullopt, kZero},
+        {"capsule side", {0.7f, 3, 20}, -kUp, 2.0f, kUp},
+        {"capsule end", {5, 0, 20}, -kRight, 3.0f, kRight},
+        {"sheet", {0, 3, 40}, -kUp, 2.5f, kUp},
+        {"sheet from below", {0, -3, 40}, kUp, 2.5f, -kUp},
+        {"sheet edge", {0, 3, 38.7f}, -kUp, 2.6f, Normalized({0, 0.4f, -0.3f})},
+    };
+    for (const auto& [what, from, way, distance, normal] : cases) {
+        const std::optional<RayHit> hit = Physics::SphereCast(from, 0.5f, way, 10);
+        ASSERT_EQ(hit.has_value(), distance.has_value()) << what;
+        if (!hit) continue;
+        EXPECT_NEAR(hit->distance, *distance, 1e-4f) << what;
+        EXPECT_LT(Distance(hit->normal, normal), 1e-4f) << what;
+        EXPECT_LT(Distance(hit->point, from + Normalized(way) * hit->distance - normal * 0.5f), 1e-4f) << what;
+    }
+}
+
+TEST_F(Queries, AHullMeetsABoxWhereItsCornersOrEdgesDo) {
+    // A long bar, tilted and turned, like a car on a slope.
+    const Pose bar{{0, 1, 0}, Euler(5, 30, 3)};
+    AddSolid("Bar",
+             HullShape({{-0.5f, -0.5f, -3},
+                        {0.5f, -0.5f, -3},
+                        {-0.5f, 0.5f, -3},
+                        {0.5f, 0.5f, -3},
+                        {-0.5f, -0.5f, 3},
+                        {0.5f, -0.5f, 3},
+                        {-0.5f, 0.5f, 3},
+                        {0.5f, 0.5f, 3}}),
+             bar);
+    const Vec3 end = bar.position + bar.rotation * Vec3{0, 0, 3};
+    const Vec3 side = bar.rotation * kRight;
+    const struct {
+        const char* what;
+        Pose box;
+        Vec3 half;
+        bool meets;
+    } cases[] = {
+        {"round an end", {end}, kOne * 0.3f, true},
+        {"beyond an end", {end + bar.rotation * kForward * 0.33f, bar.rotation}, kOne * 0.3f, false},
+        {"beside it", {bar.position + side * 0.84f, bar.rotation}, {0.3f, 0.3f, 4}, false},
+        {"across its middle, no corner inside", {bar.position, bar.rotation}, {2, 0.2f, 0.2f}, true},
+    };
+    for (const auto& [what, box, half, meets] : cases) {
+        EXPECT_EQ(Physics::CheckBox(box, half), meets) << what;
+    }
+}
+
 TEST_F(Queries, FiltersChooseAndTheFrameSoFarIsSeen) {
     Collider& trigger = AddSolid("Trigger", BoxShape{}, {{0, 0, 2}});
     trigger.isTrigger = true;

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "gameplay/boats/boat_controller_script.h"
 #include "gameplay/boats/follow_target.h"
 #include "gameplay/boats/my.h"
@@ -20,6 +23,12 @@ protected:
         waves.Octaves = std::move(octaves);
         return waves;
     }
+    /// From high above, so that its mesh follows the waves.
+    static void Watch(const Waves& waves) {
+        SceneObject& eye = SceneObject::Create("Camera");
+        eye.AddComponent<Camera>();
+        eye.SetPose({waves.Object().Position() + kUp * 150.0f, LookRotation(-kUp, kForward)});
+    }
     static Rigidbody& AddHull(const Vec3& position = kZero) {
         Rigidbody& body = AddBody("Hull", BoxShape{{1, 1, 2}}, {position});
         body.useGravity = false;
@@ -35,6 +44,7 @@ protected:
 
 TEST_F(Boats, TheSurfaceIsAnUpwardGridThatSumsItsOctaves) {
     const Waves& waves = AddWaves({{{3, 4}, {2, 3}, 0.5f, true}, {{1, 2}, {5, 7}, 2, false}});
+    Watch(waves);
     test.Run(1);
     ASSERT_EQ(waves.Mesh->Vertices().size(), 121u);
     EXPECT_EQ(waves.Mesh->Triangles().size(), 6u * 121);
@@ -49,6 +59,7 @@ TEST_F(Boats, HeightsWeighTheNearCornersAndFallBackOnTheMean) {
     const Waves& waves = AddWaves({{.scale = {7.3f, 5.1f}, .height = 3}, {.height = 1, .alternate = true}});
     waves.Object().SetPosition({100, 50, 200});
     waves.Object().SetLocalScale({4, 2, 8});
+    Watch(waves);
     test.RunFrames(1);
     const auto at = [&](int x, int z) { return waves.Mesh->Vertices()[waves.index(x, z)].position.y; };
     const std::pair<Vec2, float> cases[] = {
@@ -59,6 +70,24 @@ TEST_F(Boats, HeightsWeighTheNearCornersAndFallBackOnTheMean) {
     for (const auto& [grid, height] : cases) {
         EXPECT_NEAR(waves.GetHeight({100 + 4 * grid.x, 0, 200 + 8 * grid.y}), 2 * height, 1e-4f) << grid.x;
     }
+}
+
+TEST_F(Boats, UnseenWaterKeepsItsMeshButAnswersAsIfItWereSeen) {
+    const std::vector<Waves::Octave> octaves{
+        {.height = -1, .alternate = true}, {{1, 2}, {5, 7}, 2, false}, {{3, 4}, {2, 3}, 0.5f, true}};
+    const Waves& seen = AddWaves(octaves);
+    const Waves& unseen = AddWaves(octaves);
+    unseen.Object().SetPosition({0, 0, 1000});
+    Watch(seen);
+    for (int frame = 0; frame < 30; ++frame) {
+        test.RunFrames(1);
+        for (const Vec3& place : {Vec3{2.25f, 0, 3.5f}, Vec3{7, 0, 1.75f}, Vec3{0.5f, 0, 9.5f}}) {
+            ASSERT_EQ(unseen.GetHeight(place + Vec3{0, 0, 1000}), seen.GetHeight(place)) << frame;
+        }
+    }
+    EXPECT_NE(seen.Mesh->Vertices()[17].position.y, 0);
+    EXPECT_TRUE(
+        std::ranges::all_of(unseen.Mesh->Vertices(), [](const Vertex& vertex) { return vertex.position.y == 0; }));
 }
 
 TEST_F(Boats, AFloatSettlesOnTheWaterAndTiltsOnlyWithThreePoints) {

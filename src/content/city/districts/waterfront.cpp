@@ -39,17 +39,58 @@ void QuayWall(MeshBuilder& b, float length) {
     b.Quad({-x, kHarbourFloor, 0}, {-x, kWaterLevel, 0}, {x, kWaterLevel, 0}, {x, kHarbourFloor, 0}, kNavy, weed);
 }
 
+/// A parapet with a railing on it, as high as it stops: higher than anyone jumps.
 void BuildSeaWall(Scenery& scenery, const Pose& pose, float length) {
-    scenery.Solid(pose, Standing({length, 1.1f, 0.6f}, kForward * 0.3f));
-    scenery.Place(pose, {{-length / 2 - 0.5f, kHarbourFloor, -0.2f}, {length / 2 + 0.5f, 1.4f, 0.8f}},
+    constexpr float kRailTop = 1.75f;
+    constexpr Color kRail = Mix(kCharcoal, kNavy, 0.4f);
+    scenery.Solid(pose, Standing({length, kRailTop, 0.6f}, kForward * 0.3f));
+    scenery.Place(pose, {{-length / 2 - 0.5f, kHarbourFloor, -0.2f}, {length / 2 + 0.5f, kRailTop + 0.1f, 0.8f}},
                   [=](MeshBuilder& b, Detail detail) {
                       QuayWall(b, length);
                       b.Box({0, 0.45f, 0.3f}, {length, 0.9f, 0.5f}, kCream.Shaded(0.88f));
-                      for (int i = 0; detail == Detail::Near && i < 6; ++i) {
+                      for (const float y : {1.3f, kRailTop - 0.03f}) b.Box({0, y, 0.3f}, {length, 0.06f, 0.06f}, kRail);
+                      if (detail == Detail::Far) return;
+                      for (int i = 0; i < 6; ++i) {
                           b.TaperedBox({length * (static_cast<float>(i) / 6 - 0.5f), 0.6f, 0.3f}, {0.8f, 1.2f, 0.8f},
                                        {0.65f, 0.65f}, kCream);
                       }
+                      const int stanchions = static_cast<int>(length / 2);
+                      for (int i = 0; i <= stanchions; ++i) {
+                          const float x = length * (static_cast<float>(i) / static_cast<float>(stanchions) - 0.5f);
+                          b.Box({x, (0.9f + kRailTop) / 2, 0.3f}, {0.06f, kRailTop - 0.9f, 0.06f}, kRail);
+                      }
                   });
+}
+
+/// Marks the edge of the world out at sea: buoys a stone's throw apart, and now and then a rock.
+void MarkTheSeaEdge(Scenery& scenery) {
+    const Plot line = kWorld.Inset(kEdgeInset);
+    const std::array<Vec3, 4> corners{{{line.minX, kWaterLevel, kCoast - kEdgeInset},
+                                       {line.minX, kWaterLevel, line.minZ},
+                                       {line.maxX, kWaterLevel, line.minZ},
+                                       {line.maxX, kWaterLevel, kCoast - kEdgeInset}}};
+    int count = 0;
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        const int buoys = static_cast<int>(Distance(corners[i - 1], corners[i]) / 24);
+        for (int j = 0; j < buoys; ++j, ++count) {
+            const Vec3 at = Lerp(corners[i - 1], corners[i], static_cast<float>(j) / static_cast<float>(buoys));
+            const Color paint = count % 2 == 0 ? kRed : kYellow;
+            scenery.Place({at}, Standing({1.9f, 3.6f, 1.9f}, -kUp), [=](MeshBuilder& b, Detail detail) {
+                b.Lathe(kZero, kUp, {{0.85f, -0.6f}, {0.9f, 0.25f}, {0.6f, 0.5f}, {0.12f, 0.6f}}, paint, 8);
+                b.Cone(kUp * 0.5f, kUp * 2.1f, 0.32f, 0.08f, paint, 5);
+                b.Box(kUp * 1.55f, {0.5f, 0.35f, 0.5f}, kCream);
+                if (detail == Detail::Near) b.Glow(1).Sphere(kUp * 2.25f, 0.16f, Mix(kYellow, kCream, 0.4f));
+            });
+            if (count % 5 != 2) continue;
+            const Vec3 rock = at + Normalized(at - line.Centre() - kUp * kWaterLevel) * 5.0f;
+            scenery.Place({rock, Yaw(static_cast<float>(count) * 47)}, Standing({8.5f, 5.5f, 8.5f}, -kUp * 3.2f),
+                          [](MeshBuilder& b, Detail) {
+                              constexpr Color kRock = Mix(kConcrete, kCharcoal, 0.45f);
+                              b.TaperedBox({0, -0.6f, 0}, {6.5f, 4.6f, 5.5f}, {2.8f, 2.2f}, kRock);
+                              b.TaperedBox({2.4f, -1.2f, 1.6f}, {3.2f, 3.4f, 2.8f}, {1.2f, 0.9f}, kRock.Shaded(0.85f));
+                          });
+        }
+    }
 }
 
 void BuildBerth(Scenery& scenery, const Pose& pose, float length) {
@@ -174,6 +215,7 @@ void BuildWaterfront(Site& site) {
     }
 
     BuildLighthouse(scenery, {out.maxX - 4, 0, out.minZ + 4});
+    MarkTheSeaEdge(scenery);
     BuildCrane(scenery, {{-52, 0, kCoast + 7}}, kOrange);
     BuildCrane(scenery, {{-150, 0, kCoast + 7}}, kRed);
     BuildCrane(scenery, {{-182, 0, kCoast + 7}}, kYellow);

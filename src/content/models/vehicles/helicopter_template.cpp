@@ -1,3 +1,4 @@
+#include "content/city/sites.h"
 #include "content/layers.h"
 #include "content/models/launchers.h"
 #include "content/models/vehicles/helicopter_model.h"
@@ -61,6 +62,8 @@ void BuildHelicopter(SceneObject& root, Stay stay) {
 
     auto& controller = root.AddComponent<HelicopterController>();
     controller.ground = layers::kFooting;
+    const Plot air = sites::kWorld.Inset(sites::kEdgeInset);
+    controller.airspace = {{air.minX, sites::kHarbourFloor, air.minZ}, {air.maxX, sites::kCeiling, air.maxZ}};
     controller.mainRotor = AddRotor(root, "MainRotor", kMainHub, MainRotor());
     controller.tailRotor = AddRotor(root, "TailRotor", kTailHub, TailRotor());
     controller.rotorSound = AddLoop(root, sounds::kRotor);

@@ -5,6 +5,7 @@
 #include "kits/character/shooter_manager.h"
 #include "kits/character/shooter_weapon.h"
 #include "kits/combat/health_controller.h"
+#include "kits/helicopter/helicopter_controller.h"
 
 namespace halvex {
 namespace {
@@ -54,6 +55,13 @@ void Speedometer::OnUpdate() {
     const float speed = body ? Length(body->Velocity()) * kKilometresAnHour : 0;
     reading->text = std::to_string(std::lround(speed));
     bar->fillAmount = Clamp01(speed / fullScale);
+}
+
+void EdgeWarning::OnUpdate() {
+    const Ref<SceneObject> flown = vehicle();
+    const Ref<HelicopterController> helicopter = flown ? flown->GetComponent<HelicopterController>() : nullptr;
+    const bool near = helicopter && helicopter->IsNearEdge();
+    if (sign->IsActive() != near) sign->SetActive(near);
 }
 
 }  // namespace halvex

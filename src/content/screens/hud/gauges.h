@@ -52,4 +52,14 @@ private:
     void OnUpdate() override;
 };
 
+/// Tells the pilot to turn back while the helicopter is near the edge of where it may fly.
+class EdgeWarning : public Component {
+public:
+    std::function<Ref<SceneObject>()> vehicle;
+    Ref<SceneObject> sign;
+
+private:
+    void OnUpdate() override;
+};
+
 }  // namespace halvex

@@ -78,6 +78,20 @@ void AddFlightControls(SceneObject& screen, GameController& controller) {
         .Bind(&controller, &GameController::LaunchHelicopterWeapon);
 }
 
+/// Shown while the helicopter is being turned back at the edge of the world, so that the turn has a reason.
+void AddEdgeWarning(SceneObject& screen, GameController& controller) {
+    SceneObject& sign =
+        ui::AddBox(screen, "EdgeWarning", ui::At(ui::kTop, {0, 118}, {460, 104}), theme::kCard).Object();
+    ui::AddText(sign, "TurnBack", ui::Inset(12, 10, 12, 46), "TURN BACK",
+                {.size = 44, .color = theme::kAccent, .font = Font::Display});
+    ui::AddText(sign, "Reason", ui::Inset(12, 62, 12, 12), "You are leaving Halvex City",
+                {.size = 22, .color = theme::kText});
+    sign.SetActive(false);
+    auto& warning = screen.AddComponent<EdgeWarning>();
+    warning.vehicle = [&controller] { return controller.heliCamera->target; };
+    warning.sign = sign;
+}
+
 }  // namespace
 
 void AddVehicleHuds(GameController& controller) {
@@ -90,6 +104,7 @@ void AddVehicleHuds(GameController& controller) {
 
     controller.HeliUI = CreateVehicleHud("HelicopterHud", controller, &GameController::heliCamera);
     AddFlightControls(*controller.HeliUI, controller);
+    AddEdgeWarning(*controller.HeliUI, controller);
 }
 
 }  // namespace halvex::hud

@@ -1,6 +1,7 @@
 #include "engine/physics/simulation/narrow_phase.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <btBulletCollisionCommon.h>
 
@@ -69,6 +70,24 @@ bool HoldsAPointOf(const Volume& outer, const Volume& inner) {
     const TriangleList* list = inner.triangles;
     const Vec3 point = inner.ToWorld(list ? list->points[list->indices.front()] * inner.half : kZero);
     return outer.ClosestPoint(point) == point;
+}
+
+/// A convex hull against a box, judged on the box's own axes: settled when a corner of the hull lies in the box or the
+/// whole hull beyond one of its faces, and empty when only a search would tell. Bullet's hull is a little larger.
+std::optional<bool> HullAgainstBox(const Volume& hull, const Volume& box) {
+    constexpr float kHullMargin = 0.01f;
+    if (hull.triangles->points.empty()) return std::nullopt;
+    const Vec3 reach = box.half + kHullMargin;
+    Vec3 low{std::numeric_limits<float>::max()};
+    Vec3 high{-std::numeric_limits<float>::max()};
+    for (const Vec3& point : hull.triangles->points) {
+        const Vec3 local = box.ToLocal(hull.ToWorld(point * hull.half));
+        if (glm::all(glm::lessThanEqual(glm::abs(local), box.half))) return true;
+        low = glm::min(low, local);
+        high = glm::max(high, local);
+    }
+    if (glm::any(glm::greaterThan(low, reach)) || glm::any(glm::lessThan(high, -reach))) return false;
+    return std::nullopt;
 }
 
 struct DeepestPoint : btCollisionWorld::ContactResultCallback {
@@ -140,6 +159,210 @@ std::optional<RayHit> RayOnFlatFaces(const Cast& ray, const Volume& volume) {
                   inside.enter};
 }
 
+/// Where a point that moves from `origin` along `direction` (of unit length) first comes within `radius` of the segment
+/// from `a` to `b`: the ends are round. Empty when it never does or starts within it.
+std::optional<float> PointOnCapsule(const Vec3& origin, const Vec3& direction, const Vec3& a, const Vec3& b,
+                                    float radius) {
+    const Vec3 axis = b - a;
+    const Vec3 fromA = origin - a;
+    const float length2 = glm::dot(axis, axis);
+    const float along = glm::dot(axis, direction);
+    const float start = glm::dot(axis, fromA);
+    std::optional<float> first;
+    // The side of the cylinder, where the nearest point of the segment lies between its ends.
+    const float flat = length2 - along * along;
+    if (flat > 1e-12f * length2) {
+        const float half = length2 * glm::dot(direction, fromA) - start * along;
+        const float c = length2 * glm::dot(fromA, fromA) - start * start - radius * radius * length2;
+        const float h = half * half - flat * c;
+        if (h < 0) return std::nullopt;
+        const float t = (-half - std::sqrt(h)) / flat;
+        const float at = start + t * along;
+        if (t >= 0 && at > 0 && at < length2) return t;
+    }
+    for (const Vec3& end : {a, b}) {
+        const Vec3 offset = origin - end;
+        const float half = glm::dot(direction, offset);
+        const float h = half * half - (glm::dot(offset, offset) - radius * radius);
+        if (h < 0) continue;
+        const float t = -half - std::sqrt(h);
+        if (t >= 0 && (!first || t < *first)) first = t;
+    }
+    return first;
+}
+
+/// A sphere against a box or a capsule, worked out in the collider's space: it meets the box grown by its radius,
+/// whose edges and corners are round. One that starts touching is hit at once when it moves in, and not at all when it
+/// moves out.
+std::optional<RayHit> SphereOnPrimitive(const Cast& cast, float enter, const Volume& volume) {
+    const Vec3 origin = volume.ToLocal(cast.origin + cast.direction * enter);
+    const Vec3 direction = Inverse(volume.pose.rotation) * cast.direction;
+    const float reach = cast.radius + volume.radius;
+    const Vec3 half = volume.half;
+    const float longest = cast.distance - enter;
+
+    // The nearest point of the core and the way out from it, for a sphere that starts touching.
+    const Vec3 nearest = glm::clamp(origin, -half, half);
+    const float gap = Distance(origin, nearest);
+    float first = longest;
+    Vec3 normal = kZero;
+    const bool inside = gap <= reach;
+    if (inside) {
+        if (gap > 1e-6f) {
+            normal = (origin - nearest) / gap;
+        } else {
+            // Deep in a box: out through the nearest face.
+            const Vec3 room = half - glm::abs(origin);
+            const int axis = room.x < room.y ? (room.x < room.z ? 0 : 2) : (room.y < room.z ? 1 : 2);
+            normal[axis] = std::copysign(1.0f, origin[axis]);
+        }
+        if (glm::dot(normal, direction) >= 0) return std::nullopt;
+        first = 0;
+    } else {
+        // The grown box is the box widened along each axis, with a capsule along each edge.
+        for (int axis = 0; axis < 3 && volume.kind == Volume::Kind::Box; ++axis) {
+            Vec3 grown = half;
+            grown[axis] += reach;
+            Stretch through{origin, direction, 0, first};
+            through.Cut({-grown, grown});
+            if (through.IsEmpty() || through.normal == kZero || through.enter >= first) continue;
+            first = through.enter;
+            normal = through.normal;
+        }
+        const auto edge = [&](const Vec3& a, const Vec3& b) {
+            const std::optional<float> t = PointOnCapsule(origin, direction, a, b, reach);
+            if (!t || *t >= first) return;
+            first = *t;
+            const Vec3 centre = origin + direction * first;
+            const Vec3 on =
+                a + (b - a) * Clamp(glm::dot(centre - a, b - a) / std::max(SquaredLength(b - a), 1e-12f), 0, 1);
+            normal = Normalized(centre - on);
+        };
+        if (volume.kind == Volume::Kind::Round) {
+            edge({0, -half.y, 0}, {0, half.y, 0});
+        } else {
+            for (int axis = 0; axis < 3; ++axis) {
+                const int u = (axis + 1) % 3;
+                const int v = (axis + 2) % 3;
+                for (const float su : {-1.0f, 1.0f}) {
+                    for (const float sv : {-1.0f, 1.0f}) {
+                        Vec3 a;
+                        a[u] = su * half[u];
+                        a[v] = sv * half[v];
+                        a[axis] = -half[axis];
+                        Vec3 b = a;
+                        b[axis] = half[axis];
+                        edge(a, b);
+                    }
+                }
+            }
+        }
+        if (normal == kZero) return std::nullopt;
+    }
+    const Vec3 centre = origin + direction * first;
+    const Vec3 worldNormal = volume.pose.rotation * normal;
+    return RayHit{{}, volume.ToWorld(centre) - worldNormal * cast.radius, worldNormal, enter + first};
+}
+
+Vec3 ClosestOnTriangle(const Vec3& point, const Vec3& a, const Vec3& b, const Vec3& c) {
+    const Vec3 ab = b - a;
+    const Vec3 ac = c - a;
+    const Vec3 ap = point - a;
+    const float d1 = glm::dot(ab, ap);
+    const float d2 = glm::dot(ac, ap);
+    if (d1 <= 0 && d2 <= 0) return a;
+    const Vec3 bp = point - b;
+    const float d3 = glm::dot(ab, bp);
+    const float d4 = glm::dot(ac, bp);
+    if (d3 >= 0 && d4 <= d3) return b;
+    const float vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
+    const Vec3 cp = point - c;
+    const float d5 = glm::dot(ab, cp);
+    const float d6 = glm::dot(ac, cp);
+    if (d6 >= 0 && d5 <= d6) return c;
+    const float vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
+    const float va = d3 * d6 - d5 * d4;
+    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    const float denominator = 1 / (va + vb + vc);
+    return a + ab * (vb * denominator) + ac * (vc * denominator);
+}
+
+/// Follows a sphere through the triangles of a mesh that its path passes, in the mesh's space. Triangles have two
+/// sides; one that the sphere starts touching stops it at once when it moves in, and not at all when it moves out.
+struct SphereOnTriangles final : btTriangleCallback {
+    Vec3 origin;
+    Vec3 direction;
+    float radius;
+    float first;  ///< The nearest so far, or the length of the path.
+    Vec3 normal = kZero;
+
+    void processTriangle(btVector3* corners, int, int) override {
+        const Vec3 a = FromBullet(corners[0]);
+        const Vec3 b = FromBullet(corners[1]);
+        const Vec3 c = FromBullet(corners[2]);
+        const Vec3 nearest = ClosestOnTriangle(origin, a, b, c);
+        const Vec3 away = origin - nearest;
+        const float gap = Length(away);
+        const Vec3 face = glm::cross(b - a, c - a);
+        const float area = Length(face);
+        if (area < 1e-12f) return;
+        const Vec3 up = face / area;
+
+        if (gap <= radius) {
+            Vec3 out = gap > 1e-6f ? away / gap : up * std::copysign(1.0f, glm::dot(up, direction) * -1.0f);
+            if (glm::dot(out, direction) >= 0 || first <= 0) return;
+            first = 0;
+            normal = out;
+            return;
+        }
+
+        const float height = glm::dot(up, origin - a);
+        const float side = std::copysign(1.0f, height);
+        const float closing = -side * glm::dot(up, direction);
+        if (std::abs(height) > radius && closing > 0) {
+            const float t = (std::abs(height) - radius) / closing;
+            const Vec3 touch = origin + direction * t - up * (side * radius);
+            const auto within = [&](const Vec3& from, const Vec3& to) {
+                return glm::dot(glm::cross(to - from, touch - from), face) >= 0;
+            };
+            if (t < first && within(a, b) && within(b, c) && within(c, a)) {
+                first = t;
+                normal = up * side;
+                return;  // Nothing else of the triangle is met sooner.
+            }
+        }
+        for (const auto& [from, to] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, a}}) {
+            const std::optional<float> t = PointOnCapsule(origin, direction, from, to, radius);
+            if (!t || *t >= first) continue;
+            first = *t;
+            const Vec3 centre = origin + direction * first;
+            const Vec3 edge = to - from;
+            normal =
+                Normalized(centre - (from + edge * Clamp(glm::dot(centre - from, edge) / SquaredLength(edge), 0, 1)));
+        }
+    }
+};
+
+std::optional<RayHit> SphereOnMesh(const Cast& cast, float enter, const Proxy& proxy) {
+    auto* mesh = dynamic_cast<btBvhTriangleMeshShape*>(proxy.Shape().get());
+    if (!mesh) return std::nullopt;
+    const Volume& volume = proxy.volume;
+    SphereOnTriangles sweep;
+    sweep.origin = volume.ToLocal(cast.origin + cast.direction * enter);
+    sweep.direction = Inverse(volume.pose.rotation) * cast.direction;
+    sweep.radius = cast.radius;
+    sweep.first = cast.distance - enter;
+    const Vec3 end = sweep.origin + sweep.direction * sweep.first;
+    const btVector3 reach(cast.radius, cast.radius, cast.radius);
+    mesh->performConvexcast(&sweep, ToBullet(sweep.origin), ToBullet(end), -reach, reach);
+    if (sweep.normal == kZero) return std::nullopt;
+    const Vec3 worldNormal = volume.pose.rotation * sweep.normal;
+    const Vec3 centre = volume.ToWorld(sweep.origin + sweep.direction * sweep.first);
+    return RayHit{{}, centre - worldNormal * cast.radius, worldNormal, enter + sweep.first};
+}
+
 /// Only the stretch near the collider is handed to Bullet, whose precision falls with the length.
 std::optional<RayHit> CastWithBullet(const Cast& cast, const Stretch& near, const Proxy& proxy) {
     btCollisionObject object;
@@ -209,6 +432,13 @@ bool NarrowPhase::IntersectExactly(const Proxy& first, const Proxy& second) {
     const bool plain = first.volume.IsUpright() && second.volume.IsUpright();
     if (!plain && (HoldsAPointOf(first.volume, second.volume) || HoldsAPointOf(second.volume, first.volume)))
         return true;
+    // A vehicle among the zones that it drives through.
+    const auto isHull = [](const Volume& volume) { return volume.kind == Volume::Kind::Hull; };
+    const auto isBox = [](const Volume& volume) { return volume.kind == Volume::Kind::Box; };
+    std::optional<bool> settled;
+    if (isHull(first.volume) && isBox(second.volume)) settled = HullAgainstBox(first.volume, second.volume);
+    if (isBox(first.volume) && isHull(second.volume)) settled = HullAgainstBox(second.volume, first.volume);
+    if (settled) return *settled;
     return FindTouch(first, second).has_value();
 }
 
@@ -218,8 +448,16 @@ std::optional<RayHit> NarrowPhase::FindHit(const Cast& cast, const Proxy& proxy)
     if (near.IsEmpty()) return {};
 
     const bool flatFaced = proxy.volume.kind == Volume::Kind::Box || proxy.volume.kind == Volume::Kind::Hull;
-    std::optional<RayHit> hit =
-        flatFaced && cast.radius == 0 ? RayOnFlatFaces(cast, proxy.volume) : CastWithBullet(cast, near, proxy);
+    std::optional<RayHit> hit;
+    if (flatFaced && cast.radius == 0) {
+        hit = RayOnFlatFaces(cast, proxy.volume);
+    } else if (proxy.volume.IsPrimitive()) {
+        hit = SphereOnPrimitive(cast, near.enter, proxy.volume);
+    } else if (proxy.volume.kind == Volume::Kind::Mesh && cast.radius > 0) {
+        hit = SphereOnMesh(cast, near.enter, proxy);
+    } else {
+        hit = CastWithBullet(cast, near, proxy);
+    }
     if (hit) hit->collider = proxy.collider;
     return hit;
 }

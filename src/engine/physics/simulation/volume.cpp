@@ -18,6 +18,11 @@ namespace {
 constexpr float kThinnest = 0.005f;  ///< Half extent; Bullet cannot collide with less.
 constexpr float kLongestEdge = 32;   ///< Contacts with larger triangles drown in rounding.
 
+/// Without the branches that glm's `abs` takes.
+Vec3 Magnitudes(const Vec3& v) {
+    return {std::abs(v.x), std::abs(v.y), std::abs(v.z)};
+}
+
 void SetCapsule(Volume& volume, const CapsuleShape& capsule, const Vec3& scale) {
     const int along = static_cast<int>(capsule.axis);
     volume.kind = Volume::Kind::Round;
@@ -59,7 +64,7 @@ Volume Volume::Of(const Collider& collider) {
     const SceneObject& object = collider.Object();
     const Pose& pose = object.WorldPose();
     const Vec3 signedScale = object.Scale();
-    const Vec3 scale = glm::abs(signedScale);
+    const Vec3 scale = Magnitudes(signedScale);
 
     Volume volume{{pose.position + pose.rotation * (signedScale * collider.centre), pose.rotation}};
     if (const auto* box = std::get_if<BoxShape>(&collider.shape)) {
@@ -87,12 +92,22 @@ Bounds Volume::LocalBounds() const {
 }
 
 Bounds Volume::WorldBounds() const {
+    const Quat& q = pose.rotation;
+    if (IsPrimitive() && q.x == 0 && q.z == 0) {
+        // Turned about the vertical only, as walkers and most scenery are: the terms of the general case that vanish
+        // are left out, which changes no bit of the result.
+        const float cosine = 1 - 2 * (q.y * q.y);
+        const float sine = std::abs(2 * (q.w * q.y));
+        const Vec3 extent{std::abs(cosine) * half.x + sine * half.z + radius, half.y + radius,
+                          sine * half.x + std::abs(cosine) * half.z + radius};
+        return {pose.position - extent, pose.position + extent};
+    }
     if (IsPrimitive()) {
-        const Quat& q = pose.rotation;
         const Vec3 right{1 - 2 * (q.y * q.y + q.z * q.z), 2 * (q.x * q.y + q.w * q.z), 2 * (q.x * q.z - q.w * q.y)};
         const Vec3 up{2 * (q.x * q.y - q.w * q.z), 1 - 2 * (q.x * q.x + q.z * q.z), 2 * (q.y * q.z + q.w * q.x)};
         const Vec3 forward{2 * (q.x * q.z + q.w * q.y), 2 * (q.y * q.z - q.w * q.x), 1 - 2 * (q.x * q.x + q.y * q.y)};
-        const Vec3 extent = glm::abs(right) * half.x + glm::abs(up) * half.y + glm::abs(forward) * half.z + radius;
+        const Vec3 extent =
+            Magnitudes(right) * half.x + Magnitudes(up) * half.y + Magnitudes(forward) * half.z + radius;
         return {pose.position - extent, pose.position + extent};
     }
     Bounds bounds = triangles->points.empty() ? Bounds{pose.position, pose.position} : Bounds{};

@@ -105,14 +105,26 @@ void MeshPainter::Use(unsigned features, const Material& material, std::span<con
         variant.tint = variant.program->Uniform("tint");
         variant.emission = variant.program->Uniform("emission");
     }
-    const Color emission = material.emitting ? material.emission : kBlack;
-    variant.program->Use();
+    // Each change of state costs a software driver on this thread, which on many cores is what the frame waits for.
+    if (bound.variant != &variant) {
+        variant.program->Use();
+        bound.variant = &variant;
+    }
     glUniform4fv(variant.rows, static_cast<GLsizei>(rows.size()), &rows[0].x);
-    glUniform4f(variant.tint, material.tint.r, material.tint.g, material.tint.b, material.tint.a);
-    glUniform4f(variant.emission, emission.r, emission.g, emission.b, material.textureOffset.y);
+    const Vec4 tint(material.tint.r, material.tint.g, material.tint.b, material.tint.a);
+    if (tint != variant.tintIs) glUniform4fv(variant.tint, 1, &(variant.tintIs = tint).x);
+    const Color glow = material.emitting ? material.emission : kBlack;
+    const Vec4 emission(glow.r, glow.g, glow.b, material.textureOffset.y);
+    if (emission != variant.emissionIs) glUniform4fv(variant.emission, 1, &(variant.emissionIs = emission).x);
+}
+
+void MeshPainter::FaceFront(bool mirrored) {
+    const GLenum way = mirrored ? GL_CCW : GL_CW;
+    if (std::exchange(bound.frontFace, way) != way) glFrontFace(way);
 }
 
 void MeshPainter::Draw(std::span<const DrawList::Item> items, std::span<const Vec4> rows, const View& view, Pass pass) {
+    bound = {};
     while (!items.empty()) {
         const DrawList::Item& item = items[0];
         std::size_t count = 1;
@@ -120,7 +132,7 @@ void MeshPainter::Draw(std::span<const DrawList::Item> items, std::span<const Ve
 
         const unsigned features = pass == Pass::Depth ? kDepth : FeaturesOf(*item.material);
         const GpuMesh& mesh = meshes.Get(*item.mesh);
-        glFrontFace(item.mirrored ? GL_CCW : GL_CW);
+        FaceFront(item.mirrored);
         if (item.scissor) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(item.scissor->x, item.scissor->y, item.scissor->z, item.scissor->w);
@@ -154,6 +166,7 @@ void MeshPainter::HandOver() {
 }
 
 void MeshPainter::DrawSky(const SharedMesh& dome) {
+    bound = {};
     Use(kSky, kPlain, RowsOf(kRight, kUp, kForward, kZero));
     meshes.Get(dome).Draw();
 }

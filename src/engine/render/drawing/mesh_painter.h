@@ -58,11 +58,21 @@ private:
         GLint rows = -1;
         GLint tint = -1;
         GLint emission = -1;
+        Vec4 tintIs{-1};  ///< What the uniforms hold: a program keeps them while others are in use.
+        Vec4 emissionIs{-1};
+    };
+
+    /// What the driver was last told within a call. Others change it between calls.
+    struct Bound {
+        const Variant* variant = nullptr;
+        GLenum frontFace = 0;
     };
 
     void Use(unsigned features, const Material& material, std::span<const Vec4> rows);
+    void FaceFront(bool mirrored);
 
     bool software;
+    Bound bound;
     int waiting = 0;  ///< Triangles since the last hand-over.
     GpuMeshes meshes;
     std::map<unsigned, Variant> variants;

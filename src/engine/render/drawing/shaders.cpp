@@ -125,11 +125,11 @@ in vec3 sunlit;
 in vec3 shadowPoint;
 uniform highp sampler2DShadow shadows;  // The near map on the left and the far one on the right.
 
+// The point is on the near map already; beyond the map's rim the far one takes over. Every pixel pays for this.
 float Sunshine() {
-    vec2 fromCentre = abs(shadowPoint.xy - 0.5);
-    bool near = max(fromCentre.x, fromCentre.y) < 0.499;
-    vec2 far = clamp(shadowPoint.xy * nearToFarScale.xy + nearToFarOffset.xy, 0.001, 0.999) + vec2(1.0, 0.0);
-    return texture(shadows, vec3((near ? shadowPoint.xy : far) * vec2(0.5, 1.0), shadowPoint.z));
+    bool near = all(lessThan(abs(shadowPoint.xy - vec2(0.25, 0.5)), vec2(0.2495, 0.499)));
+    vec2 far = clamp(shadowPoint.xy * nearToFarScale.xy + nearToFarOffset.xy, vec2(0.5005, 0.001), vec2(0.9995, 0.999));
+    return texture(shadows, vec3(near ? shadowPoint.xy : far, shadowPoint.z));
 }
 #endif
 

@@ -14,8 +14,8 @@ namespace halvex {
 /// What every shader knows of the frame. It is laid out as the block `Frame` in shaders.cpp.
 struct FrameUniforms {
     glm::mat4 toClip{1};
-    glm::mat4 toNearShadow{1};  ///< To the unit cube of the near shadow map.
-    Vec4 nearToFarScale{0};     ///< From there to the far map.
+    glm::mat4 toNearShadow{1};  ///< To the near shadow map, the left half of the shadow texture; z is the depth.
+    Vec4 nearToFarScale{0};     ///< From there to the far map, the right half.
     Vec4 nearToFarOffset{0};
     Vec4 eye{0};  ///< w: seconds of game time.
     Vec4 towardsSun{0};

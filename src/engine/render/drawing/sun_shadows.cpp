@@ -112,9 +112,12 @@ void SunShadows::Update(const View& camera, const Vec3& towardsSun, std::span<co
 }
 
 void SunShadows::Describe(FrameUniforms& uniforms) const {
-    uniforms.toNearShadow = ToUnitCube(nearView);
+    // Across, the near map is the left half of the texture and the far map the right half.
+    const glm::mat4 toLeftHalf = glm::scale(glm::mat4(1), {0.5f, 1, 1});
+    uniforms.toNearShadow = toLeftHalf * ToUnitCube(nearView);
     uniforms.nearToFarScale = Vec4(kNearSize / kFarSize, 0);
-    uniforms.nearToFarOffset = ToUnitCube(farView) * Vec4(nearView.pose.position, 1) - uniforms.nearToFarScale / 2.0f;
+    const Vec4 farOffset = ToUnitCube(farView) * Vec4(nearView.pose.position, 1) - uniforms.nearToFarScale / 2.0f;
+    uniforms.nearToFarOffset = {farOffset.x * 0.5f + 0.5f, farOffset.y, 0, 0};
 }
 
 }  // namespace halvex
