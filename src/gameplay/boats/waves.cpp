@@ -105,7 +105,7 @@ float Waves::PhaseOf(const Octave& octave, const Vec3& vertex) const {
 
 float Waves::OctaveHeight(const Octave& octave, const Vec3& vertex, std::optional<float> phase) const {
     if (octave.alternate) {
-        return std::cos(phase.value_or(PhaseOf(octave, vertex)) + glm::length(octave.speed) * time) * octave.height;
+        return std::cos((phase ? *phase : PhaseOf(octave, vertex)) + glm::length(octave.speed) * time) * octave.height;
     }
     const auto cells = static_cast<float>(Dimension);
     const Vec2 scrolled = (Vec2{vertex.x, vertex.z} * octave.scale + time * octave.speed) / cells;

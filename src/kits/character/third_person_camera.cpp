@@ -114,31 +114,40 @@ Framing ThirdPersonCamera::WantedFraming() const {
     return wanted;
 }
 
-float ThirdPersonCamera::Clearance(const Vec3& from, const Vec3& direction, float distance) const {
-    if (distance < 1e-3f) return 0;
+ThirdPersonCamera::Sweep ThirdPersonCamera::Clearance(const Vec3& from, const Vec3& direction, float distance) const {
+    if (distance < 1e-3f) return {};
     // A vehicle stops being a wall only while the character climbs into it or out of it; a dead one still lies beside
     // it.
     const LayerMask solid = target->IsRunning() || mourning ? obstacles | vehicles : obstacles;
     const float radius = LensRadius(*GetComponent<Camera>());
     const auto hit =
         Physics::SphereCast(from, radius, direction, distance, {.layers = solid, .ignore = &target->Object()});
-    return hit ? std::max(hit->distance - 0.01f, 0.0f) : distance;
+    if (!hit) return {distance, false};
+    return {std::max(hit->distance - 0.01f, 0.0f), hit->normal.y < -0.5f};
 }
 
 void ThirdPersonCamera::Place(float seconds) {
     // Two sweeps that start inside the character, where no wall can be: out to the shoulder, and back from there.
+    // Under a low ceiling, such as a sunshade, the first also rises to the lens's height and the second goes level, so
+    // that the lens stays under it and behind the player instead of being pressed down onto the shoulder.
     GetComponent<Camera>()->fieldOfView = current.fieldOfView;
     const Quat view = Euler(ViewPitch(), yaw, 0);
     const Vec3 chest = target->Object().Position() + kUp * std::min(current.height, kPivotHeight);
-    const Vec3 outwards = feet + kUp * current.height + view * kRight * current.side - chest;
-    const Vec3 shoulder = chest + Normalized(outwards) * Clearance(chest, outwards, Length(outwards));
-
     const Vec3 back = view * -kForward;
-    const float room = Clearance(shoulder, back, current.distance);
-    boom = std::min(room, Lerp(boom, room, Approach(6, seconds)));
+    const float rise = underCeiling ? back.y * current.distance : 0;
+    const Vec3 outwards = feet + kUp * (current.height + rise) + view * kRight * current.side - chest;
+    const Sweep out = Clearance(chest, outwards, Length(outwards));
+    const Vec3 pivot = chest + Normalized(outwards) * out.distance;
+
+    const Vec3 arm = (underCeiling ? Flat(back) : back) * current.distance;
+    const Sweep room = Clearance(pivot, arm, Length(arm));
+    boom = std::min(room.distance, Lerp(boom, room.distance, Approach(6, seconds)));
+    // It goes level under a ceiling that cuts it short, and stays so until it is clear, so that it never flits between.
+    const bool cramped = room.distance < Length(arm) / 2;
+    underCeiling = underCeiling ? out.ceiling || cramped : room.ceiling && cramped;
 
     const float steadiness = current.fieldOfView / framing.fieldOfView;
-    Object().SetPose({shoulder + back * boom, view * shake.Wobble(steadiness)});
+    Object().SetPose({pivot + Normalized(arm) * boom, view * shake.Wobble(steadiness)});
 }
 
 }  // namespace halvex

@@ -66,8 +66,11 @@ private:
     void Drift(float seconds);
     void Place(float seconds);
     Framing WantedFraming() const;
-    /// How far the camera can go from there in that direction, up to `distance`.
-    float Clearance(const Vec3& from, const Vec3& direction, float distance) const;
+    struct Sweep {
+        float distance = 0;    ///< How far the camera can go, up to the distance asked for.
+        bool ceiling = false;  ///< What stopped it faces down.
+    };
+    Sweep Clearance(const Vec3& from, const Vec3& direction, float distance) const;
 
     std::optional<Framing> zoom;
     Framing current;
@@ -76,7 +79,8 @@ private:
     float pitch = 0;
     float kick = 0;
     CameraShake shake;
-    float boom = 0;  ///< Metres behind the shoulder, as far as walls allow.
+    float boom = 0;             ///< Metres behind the shoulder, as far as walls allow.
+    bool underCeiling = false;  ///< It goes level, under something overhead.
     double lastLook = 0;
     double flankEnd = 0;
     bool snapDue = true;

@@ -114,6 +114,18 @@ TEST_F(Drawing, MaterialsAndParticlesChangeThePicture) {
     EXPECT_GT(PixelAt(kUp).g, 220);
 }
 
+TEST_F(Drawing, NeighboursKeepTheirOwnTintsFromFrameToFrame) {
+    constexpr Vec3 kLeft{-3, 1, 0}, kRight{3, 1, 0};
+    Material& left = AddCube(kLeft).MaterialAt();
+    Material& right = AddCube(kRight).MaterialAt();
+    for (const bool leftIsDark : {false, true, false}) {
+        (leftIsDark ? left : right).tint = kWhite.Shaded(0.4f);
+        (leftIsDark ? right : left).tint = kWhite;
+        const int bright = PixelAt(leftIsDark ? kRight : kLeft).r;
+        EXPECT_GT(bright, PixelAt(leftIsDark ? kLeft : kRight).r + 40) << leftIsDark;
+    }
+}
+
 TEST_F(Drawing, AScreenshotIsWrittenOrItsFailureIsTold) {
     engine.SaveScreenshot(folder.path / "shot.png");
     EXPECT_GT(std::filesystem::file_size(folder.path / "shot.png"), 1000u);

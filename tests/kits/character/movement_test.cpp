@@ -127,15 +127,18 @@ TEST(CharacterCamera, StaysOnThePlayersSideOfThinThingsAndKeepsThePlayerInView) 
         Vec3 foot;
         Vec3 size;
         int layer;
+        float lookDown = 0;  ///< Degrees.
     } cases[] = {
         {"hedge", {0, 0, -2.5f}, {20, 3.5f, 0.1f}, layers::kProp},
         {"awning", {0, 2.65f, -4.5f}, {8, 0.06f, 7}, layers::kCanopy},
+        {"sunshade over the player, looking down", {0, 2.3f, -2}, {4, 0.06f, 5.5f}, layers::kCanopy, 25},
         {"van", {0, 0, -4}, {2.2f, 2.8f, 5}, layers::kVehicle},
         {"railing beside", {1.1f, 0, -6}, {0.05f, 4, 12}, layers::kBuilding},
     };
     for (const auto& row : cases) {
         Arena arena;
         Arena::AddBlock(row.name, row.foot, row.size, row.layer);
+        Input::SendLook({0, row.lookDown});
         arena.Run(0.5f);
         ExpectAClearViewOfThePlayer(arena, row.name);
         // And when the thin thing turns up where the lens already is.
