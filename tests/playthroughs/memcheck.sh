@@ -6,4 +6,9 @@ here=$(dirname "$(realpath "$0")")
 if [ -n "${HALVEX_MEMCHECKED:-}" ]; then
     exec valgrind --quiet --error-exitcode=9 --track-origins=yes "$HALVEX_MEMCHECKED" "$@"
 fi
-HALVEX_MEMCHECKED=$(realpath "$1") exec "$here/play.sh" "$here/memcheck.sh" "$2" "$3"
+# Valgrind reads the program as a plain file, which the kernel does not guard while it runs: a rebuild that links over
+# it in place would change its code under valgrind's feet, and the run would fail anywhere. So it plays a copy.
+copy=$(mktemp -d)
+trap 'rm -rf "$copy"' EXIT
+cp "$1" "$copy/driver"
+HALVEX_MEMCHECKED=$copy/driver "$here/play.sh" "$here/memcheck.sh" "$2" "$3"
