@@ -95,14 +95,17 @@ void ColliderSet::Follow(int id) {
     const SceneObject& object = collider.Object();
     if (proxy.body ? !object.IsWithin(proxy.body->Object()) : FindBody(object) != nullptr) return collider.Refresh();
 
-    const Volume volume = Volume::Of(collider, proxy.volume);
-    if (!volume.HasSizeOf(proxy.volume)) {
-        proxy.shape.reset();
-        if (proxy.body && !proxy.trigger) BodySet::NoteReshaped(*proxy.body);
+    const Vec3 from = proxy.volume.pose.position;
+    if (!proxy.volume.Follow(collider)) {
+        const Volume volume = Volume::Of(collider);
+        if (!volume.HasSizeOf(proxy.volume)) {
+            proxy.shape.reset();
+            if (proxy.body && !proxy.trigger) BodySet::NoteReshaped(*proxy.body);
+        }
+        proxy.volume = volume;
     }
-    const Vec3 move = volume.pose.position - proxy.volume.pose.position;
-    proxy.volume = volume;
-    proxy.box = volume.WorldBounds();
+    const Vec3 move = proxy.volume.pose.position - from;
+    proxy.box = proxy.volume.WorldBounds();
     if (Encloses(proxy.fat, proxy.box)) return;
 
     const Bounds fat = Swept(proxy.box, kMovingMargin, ClampLength(move * kMovesAhead, kMostAhead));

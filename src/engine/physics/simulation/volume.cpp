@@ -68,6 +68,9 @@ Volume Volume::Of(const Collider& collider) {
 
     Volume volume{{pose.position + pose.rotation * (signedScale * collider.centre), pose.rotation}};
     volume.unscaled = signedScale == kOne;
+    const auto* upright = std::get_if<CapsuleShape>(&collider.shape);
+    volume.rigid =
+        volume.unscaled && (std::holds_alternative<BoxShape>(collider.shape) || (upright && upright->axis == Axis::Y));
     if (const auto* box = std::get_if<BoxShape>(&collider.shape)) {
         volume.half = box->size * scale * 0.5f;
     } else if (const auto* capsule = std::get_if<CapsuleShape>(&collider.shape)) {
@@ -86,16 +89,13 @@ Volume Volume::Of(const Collider& collider) {
 }
 
 // A running collider keeps its shape and centre, so at a scale of one its move changes the pose alone: that of its
-// object, for a box or an upright capsule. The result is the same to the bit.
-Volume Volume::Of(const Collider& collider, const Volume& before) {
+// object, for a box or an upright capsule.
+bool Volume::Follow(const Collider& collider) {
     const SceneObject& object = collider.Object();
-    const Pose& pose = object.WorldPose();
-    const auto* capsule = std::get_if<CapsuleShape>(&collider.shape);
-    const bool plain = (capsule && capsule->axis == Axis::Y) || std::holds_alternative<BoxShape>(collider.shape);
-    if (!plain || !before.unscaled || object.Scale() != kOne) return Of(collider);
-    Volume volume = before;
-    volume.pose = {pose.position + pose.rotation * collider.centre, pose.rotation};
-    return volume;
+    if (!rigid || object.Scale() != kOne) return false;
+    const Pose& now = object.WorldPose();
+    pose = {now.position + now.rotation * collider.centre, now.rotation};
+    return true;
 }
 
 Bounds Volume::LocalBounds() const {

@@ -17,12 +17,15 @@ struct Volume {
     Vec3 half = kZero;
     float radius = 0;
     Kind kind = Kind::Box;
-    bool unscaled = false;                    ///< Made from an object at a scale of one.
+    bool unscaled = false;  ///< Made from an object at a scale of one.
+    /// A box or an upright capsule made at a scale of one: while the scale stays one, a move changes its pose alone.
+    bool rigid = false;
     const TriangleList* triangles = nullptr;  ///< Of a hull or a mesh.
 
     static Volume Of(const Collider& collider);
-    /// The same as `Of`, from the volume that the running collider had before it moved.
-    static Volume Of(const Collider& collider, const Volume& before);
+    /// Brings a rigid volume to where the running collider now stands, the same to the bit as `Of`. False, and
+    /// unchanged, when it is not rigid or its object is no longer at a scale of one.
+    bool Follow(const Collider& collider);
 
     bool IsPrimitive() const { return kind == Kind::Round || kind == Kind::Box; }
     /// A primitive that is turned about the vertical only, to within a degree or so.
