@@ -18,6 +18,16 @@ namespace {
 constexpr float kThinnest = 0.005f;  ///< Half extent; Bullet cannot collide with less.
 constexpr float kLongestEdge = 32;   ///< Contacts with larger triangles drown in rounding.
 
+/// `rotation * point`. A walker's capsule stands on its vertical axis and turns about it, which leaves the point where
+/// it is: every term of the product but the point itself is then a zero, so the shortcut is the same to the bit.
+Vec3 Turned(const Quat& rotation, const Vec3& point) {
+    // Added to a zero of either sign, a positive zero comes out positive: so only those are kept as they are.
+    const auto positiveZero = [](float value) { return value == 0 && !std::signbit(value); };
+    const bool onAxis = positiveZero(point.x) && positiveZero(point.z) && (point.y != 0 || positiveZero(point.y));
+    if (onAxis && rotation.x == 0 && rotation.z == 0) return point;
+    return rotation * point;
+}
+
 /// Without the branches that glm's `abs` takes.
 Vec3 Magnitudes(const Vec3& v) {
     return {std::abs(v.x), std::abs(v.y), std::abs(v.z)};
@@ -94,7 +104,7 @@ bool Volume::Follow(const Collider& collider) {
     const SceneObject& object = collider.Object();
     if (!rigid || object.Scale() != kOne) return false;
     const Pose& now = object.WorldPose();
-    pose = {now.position + now.rotation * collider.centre, now.rotation};
+    pose = {now.position + Turned(now.rotation, collider.centre), now.rotation};
     return true;
 }
 
@@ -108,6 +118,11 @@ Bounds Volume::LocalBounds() const {
 Bounds Volume::WorldBounds() const {
     const Quat& q = pose.rotation;
     if (IsPrimitive() && q.x == 0 && q.z == 0) {
+        // So is a capsule's, whose box its turn cannot change.
+        if (half.x == 0 && half.z == 0) {
+            const Vec3 extent{radius, half.y + radius, radius};
+            return {pose.position - extent, pose.position + extent};
+        }
         // Turned about the vertical only, as walkers and most scenery are: the terms of the general case that vanish
         // are left out, which changes no bit of the result.
         const float cosine = 1 - 2 * (q.y * q.y);
