@@ -123,31 +123,47 @@ ThirdPersonCamera::Sweep ThirdPersonCamera::Clearance(const Vec3& from, const Ve
     const auto hit =
         Physics::SphereCast(from, radius, direction, distance, {.layers = solid, .ignore = &target->Object()});
     if (!hit) return {distance, false};
-    return {std::max(hit->distance - 0.01f, 0.0f), hit->normal.y < -0.5f};
+    return {std::max(hit->distance - 0.01f, 0.0f), hit->normal.y < -0.5f, hit->point.y};
+}
+
+ThirdPersonCamera::Boom ThirdPersonCamera::Reach(const Quat& view, bool level) const {
+    const Vec3 chest = target->Object().Position() + kUp * std::min(current.height, kPivotHeight);
+    const Vec3 back = view * -kForward;
+    float shoulder = feet.y + current.height;
+    if (level) {
+        // Up to the lens's height, but under the ceiling: a shoulder above a sunshade's edge would put the level arm
+        // into the side of it.
+        const float radius = LensRadius(*GetComponent<Camera>());
+        shoulder = std::min(shoulder + back.y * current.distance, std::max(ceiling - radius - 0.02f, chest.y));
+    }
+    const Vec3 outwards = Vec3(feet.x, shoulder, feet.z) + view * kRight * current.side - chest;
+    const Sweep out = Clearance(chest, outwards, Length(outwards));
+    const Vec3 pivot = chest + Normalized(outwards) * out.distance;
+    const Vec3 arm = (level ? Flat(back) : back) * current.distance;
+    return {pivot, arm, out, Clearance(pivot, arm, Length(arm))};
 }
 
 void ThirdPersonCamera::Place(float seconds) {
     // Two sweeps that start inside the character, where no wall can be: out to the shoulder, and back from there.
-    // Under a low ceiling, such as a sunshade, the first also rises to the lens's height and the second goes level, so
-    // that the lens stays under it and behind the player instead of being pressed down onto the shoulder.
+    // When something overhead, such as a sunshade, cuts that short, the arm goes level under it instead, at the lens's
+    // height but below the underside, so that the lens stays behind the player instead of being pressed down onto the
+    // shoulder. The tilted arm is still swept each frame, and it comes back once that has room again, so that it never
+    // flits between the two.
     GetComponent<Camera>()->fieldOfView = current.fieldOfView;
     const Quat view = Euler(ViewPitch(), yaw, 0);
-    const Vec3 chest = target->Object().Position() + kUp * std::min(current.height, kPivotHeight);
-    const Vec3 back = view * -kForward;
-    const float rise = underCeiling ? back.y * current.distance : 0;
-    const Vec3 outwards = feet + kUp * (current.height + rise) + view * kRight * current.side - chest;
-    const Sweep out = Clearance(chest, outwards, Length(outwards));
-    const Vec3 pivot = chest + Normalized(outwards) * out.distance;
+    const Boom tilted = Reach(view, false);
+    if (tilted.out.ceiling) {
+        ceiling = tilted.out.underside;
+    } else if (tilted.room.ceiling) {
+        ceiling = tilted.room.underside;
+    }
+    const bool overhead = tilted.out.ceiling || tilted.room.ceiling;
+    underCeiling = tilted.Cramped() && (underCeiling || overhead);
+    const Boom chosen = underCeiling ? Reach(view, true) : tilted;
 
-    const Vec3 arm = (underCeiling ? Flat(back) : back) * current.distance;
-    const Sweep room = Clearance(pivot, arm, Length(arm));
-    boom = std::min(room.distance, Lerp(boom, room.distance, Approach(6, seconds)));
-    // It goes level under a ceiling that cuts it short, and stays so until it is clear, so that it never flits between.
-    const bool cramped = room.distance < Length(arm) / 2;
-    underCeiling = underCeiling ? out.ceiling || cramped : room.ceiling && cramped;
-
+    boom = std::min(chosen.room.distance, Lerp(boom, chosen.room.distance, Approach(6, seconds)));
     const float steadiness = current.fieldOfView / framing.fieldOfView;
-    Object().SetPose({pivot + Normalized(arm) * boom, view * shake.Wobble(steadiness)});
+    Object().SetPose({chosen.pivot + Normalized(chosen.arm) * boom, view * shake.Wobble(steadiness)});
 }
 
 }  // namespace halvex

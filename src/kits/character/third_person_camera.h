@@ -69,8 +69,18 @@ private:
     struct Sweep {
         float distance = 0;    ///< How far the camera can go, up to the distance asked for.
         bool ceiling = false;  ///< What stopped it faces down.
+        float underside = 0;   ///< The height at which it met that, if so.
     };
     Sweep Clearance(const Vec3& from, const Vec3& direction, float distance) const;
+    /// From the chest out to the shoulder, and back from there along the arm.
+    struct Boom {
+        Vec3 pivot;
+        Vec3 arm;
+        Sweep out;
+        Sweep room;
+        bool Cramped() const { return room.distance < Length(arm) / 2; }
+    };
+    Boom Reach(const Quat& view, bool level) const;
 
     std::optional<Framing> zoom;
     Framing current;
@@ -81,6 +91,7 @@ private:
     CameraShake shake;
     float boom = 0;             ///< Metres behind the shoulder, as far as walls allow.
     bool underCeiling = false;  ///< It goes level, under something overhead.
+    float ceiling = 0;          ///< The height of the underside of that.
     double lastLook = 0;
     double flankEnd = 0;
     bool snapDue = true;

@@ -110,7 +110,8 @@ TEST(CharacterCamera, StaysOnThePlayersSideOfEveryWall) {
     }
 }
 
-/// Nothing between the lens and the player's head, nothing within the lens's reach, and the head in the view.
+/// Nothing between the lens and the player's head, nothing within the lens's reach, and the head in the view and not
+/// right at the lens.
 void ExpectAClearViewOfThePlayer(const Arena& arena, const std::string& where) {
     const Camera& camera = *arena.rig.camera->GetComponent<Camera>();
     const Vec3 lens = camera.Object().Position();
@@ -119,6 +120,7 @@ void ExpectAClearViewOfThePlayer(const Arena& arena, const std::string& where) {
     EXPECT_TRUE(Physics::OverlapSphere(lens, LensRadius(camera) - 0.005f, all).empty()) << where;
     EXPECT_FALSE(Physics::Linecast(head, lens, all)) << where;
     EXPECT_GT(camera.GetFrustum().DepthOf(head), 0) << where;
+    EXPECT_GT(Distance(lens, head), 1) << where;
 }
 
 TEST(CharacterCamera, StaysOnThePlayersSideOfThinThingsAndKeepsThePlayerInView) {
@@ -132,6 +134,7 @@ TEST(CharacterCamera, StaysOnThePlayersSideOfThinThingsAndKeepsThePlayerInView) 
         {"hedge", {0, 0, -2.5f}, {20, 3.5f, 0.1f}, layers::kProp},
         {"awning", {0, 2.65f, -4.5f}, {8, 0.06f, 7}, layers::kCanopy},
         {"sunshade over the player, looking down", {0, 2.3f, -2}, {4, 0.06f, 5.5f}, layers::kCanopy, 25},
+        {"sunshade just behind the player", {0, 2.28f, -2}, {3.1f, 0.65f, 3.1f}, layers::kCanopy},
         {"van", {0, 0, -4}, {2.2f, 2.8f, 5}, layers::kVehicle},
         {"railing beside", {1.1f, 0, -6}, {0.05f, 4, 12}, layers::kBuilding},
     };
