@@ -134,11 +134,8 @@ ThirdPersonCamera::Sweep ThirdPersonCamera::Clearance(const Vec3& from, const Ve
 }
 
 ThirdPersonCamera::Boom ThirdPersonCamera::Reach(const Quat& view, bool level) const {
-    Vec3 chest = target->Object().Position() + kUp * std::min(current.height, kPivotHeight);
-    // Something standing out at chest height, such as a helicopter's rocket pod, can come within the lens's reach of
-    // the chest, and a sweep that starts inside it would not see it. The middle of the body is always clear, since the
-    // character's own capsule is wider than the lens.
-    if (!Clear(chest)) chest = target->Object().Position() + kUp * std::min(current.height, bodyHeight / 2);
+    // Nothing that the character's capsule meets comes within its radius of the chest, which is more than the lens's.
+    const Vec3 chest = target->Object().Position() + kUp * std::min(current.height, kPivotHeight);
     const Vec3 back = view * -kForward;
     float shoulder = feet.y + current.height;
     if (level) {
@@ -180,33 +177,29 @@ void ThirdPersonCamera::Place(float seconds) {
     // only while it is cramped or still coming down.
     const Vec3 head = target->Object().Position() + kUp * std::min(kHeadHeight, current.height);
     const Vec3 behind = chosen.pivot + Normalized(chosen.arm) * chosen.room.distance;
-    const bool cramped = Distance(behind, head) < kCramped;
+    // Only a wall makes it cramped: a close framing asked for, such as a scope's, is left as it is.
+    const bool cramped = chosen.room.distance < Length(chosen.arm) - 0.05f && Distance(behind, head) < kCramped;
     if (cramped)
         lift = 1;
     else
         lift = lift < 0.01f ? 0 : lift * (1 - Approach(3, seconds));
     if (lift > 0) {
         const Vec3 high = OverTheHead(chosen.pivot, view);
+        // Each end is swept, but the way between them may cross something, such as the edge of a sunshade.
         if (!cramped || Distance(high, head) > Distance(lens, head)) {
             const Vec3 between = Lerp(lens, high, lift);
-            lens = Clear(between) ? between : high;
+            lens = Clear(between) ? between : cramped ? high : lens;
         }
     }
-    // The sweeps keep the lens out of what they meet, but not always out of what it already touched as it came in.
-    if (!Clear(lens)) {
-        const Vec3 middle = target->Object().Position() + kUp * std::min(current.height, bodyHeight / 2);
-        const Vec3 halfway = Lerp(lens, middle, 0.5f);
-        lens = Clear(halfway) ? halfway : middle;
-    }
 
-    // Close to the head, the view turns far enough to keep it in sight; from over the head, far enough down to show
-    // the shoulders too.
+    // From over the head, the view turns down far enough to keep the head and shoulders in sight.
     const Vec3 ahead = view * kForward;
-    const Vec3 focus = head - kUp * (0.6f * lift) - lens;
+    const Vec3 focus = head - kUp * 0.6f - lens;
     const float offAxis = Angle(ahead, focus);
     const float allowed = current.fieldOfView * 0.25f;
-    tilt = offAxis > allowed ? Slerp(Quat{1, 0, 0, 0}, FromToRotation(ahead, focus), 1 - allowed / offAxis)
-                             : Quat{1, 0, 0, 0};
+    tilt = lift > 0 && offAxis > allowed
+               ? Slerp(Quat{1, 0, 0, 0}, FromToRotation(ahead, focus), lift * (1 - allowed / offAxis))
+               : Quat{1, 0, 0, 0};
 
     // Never from inside the body.
     const Vec3 fromFeet = lens - target->Object().Position();

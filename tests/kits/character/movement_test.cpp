@@ -213,6 +213,46 @@ TEST(CharacterCamera, LooksDownOnAPlayerBackedAgainstAWall) {
     EXPECT_GT(Distance(arena.rig.camera->Position(), arena.PlayerPosition() + kUp * 1.6f), 4);
 }
 
+TEST(CharacterCamera, ComingDownFromOverTheHeadDoesNotPassThroughASunshade) {
+    Arena arena;
+    SceneObject& wall = Arena::AddBlock("Wall", {0, 0, -0.8f}, {20, 6, 1});
+    arena.Run(0.5f);
+    ASSERT_GT(arena.rig.camera->Position().y, 2.6f);
+    // The wall gives way to a sunshade that reaches back from just behind the player, between the lens over the head
+    // and the spot under the sunshade to which it comes down.
+    wall.Destroy();
+    Arena::AddBlock("Sunshade", {0, 2.3f, -3.6f}, {6, 0.06f, 6}, layers::kCanopy);
+    const Camera& camera = *arena.rig.camera->GetComponent<Camera>();
+    for (int frame = 0; frame < 90; ++frame) {
+        arena.RunFrames(1);
+        const Vec3 lens = camera.Object().Position();
+        ASSERT_TRUE(
+            Physics::OverlapSphere(lens, LensRadius(camera) - 0.005f, {.ignore = arena.rig.object.Get()}).empty())
+            << "frame " << frame << " " << lens.y << " " << lens.z;
+    }
+}
+
+TEST(CharacterCamera, HidesThePlayerRatherThanShowTheInsideOfTheBodyInANook) {
+    // A wall behind, a low roof and a wall either side: nowhere for the lens but next to the player.
+    Arena arena;
+    Arena::AddBlock("Back", {0, 0, -0.8f}, {6, 4, 1});
+    Arena::AddBlock("Roof", {0, 2.05f, 0}, {6, 0.2f, 6});
+    Arena::AddBlock("Left", {-0.85f, 0, 0}, {1, 2.05f, 6});
+    Arena::AddBlock("Right", {0.85f, 0, 0}, {1, 2.05f, 6});
+    arena.Run(0.5f);
+    const Camera& camera = *arena.rig.camera->GetComponent<Camera>();
+    const Vec3 lens = camera.Object().Position();
+    EXPECT_TRUE(Physics::OverlapSphere(lens, LensRadius(camera) - 0.005f, {.ignore = arena.rig.object.Get()}).empty());
+    EXPECT_LT(Length(Flat(lens - arena.PlayerPosition())), 0.3f + LensRadius(camera));
+    EXPECT_FALSE(PlayerShown(arena));
+    // Out of the nook, the player is seen again.
+    Scenes::Find("Back")->Destroy();
+    Scenes::Find("Roof")->Destroy();
+    arena.Run(1.5f);
+    ExpectAClearViewOfThePlayer(arena, "out of the nook");
+    EXPECT_TRUE(PlayerShown(arena));
+}
+
 TEST(CharacterCamera, IsBehindATeleportedPlayerAtOnce) {
     Arena arena;
     arena.Player<ThirdPersonController>().Teleport({{100, 0, 50}, Yaw(90)});
