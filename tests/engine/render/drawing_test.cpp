@@ -1,5 +1,6 @@
 #include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawing/gpu_mesh.h"
 #include "engine/render/gl.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
@@ -124,6 +125,105 @@ TEST_F(Drawing, NeighboursKeepTheirOwnTintsFromFrameToFrame) {
         const int bright = PixelAt(leftIsDark ? kRight : kLeft).r;
         EXPECT_GT(bright, PixelAt(leftIsDark ? kLeft : kRight).r + 40) << leftIsDark;
     }
+}
+
+/// Rows of boxes of many heights and colours, standing beyond a tall wall with a slit in it.
+class DrawingScenery : public Drawing {
+protected:
+    static constexpr int kRows = 10;
+
+    static Bounds Standing(const Vec3& size, const Vec3& base) {
+        return Bounds::Around(base + kUp * (size.y / 2), size);
+    }
+
+    static Bounds BoxAt(int i) {
+        const Vec3 base(static_cast<float>(i % kRows * 8 - 36), 0, static_cast<float>(i / kRows * 8 + 40));
+        return Standing({3, static_cast<float>(2 + i * 7 % 11), 4}, base);
+    }
+    static Color ColorOf(int i) {
+        return {static_cast<float>(i % 5) / 5, static_cast<float>(i % 7) / 7, static_cast<float>(i % 3) / 3};
+    }
+    static SharedMesh Boxes(int first, int end) {
+        MeshBuilder b;
+        for (int i = first; i < end; ++i) b.Box(BoxAt(i).Centre(), BoxAt(i).Size(), ColorOf(i));
+        return b.Build();
+    }
+    SceneObject& AddScenery(const SharedMesh& mesh, const std::vector<Bounds>& occluders = {}) {
+        const Template recipe{"Scenery", [&](SceneObject& object) {
+                                  MeshRenderer& renderer = AddMesh(object, mesh);
+                                  renderer.isStatic = true;
+                                  renderer.occluders = occluders;
+                              }};
+        return Instantiate(recipe, {});
+    }
+    void AddWall() {
+        MeshBuilder b;
+        std::vector<Bounds> halves;
+        for (const float side : {-1.0f, 1.0f}) {
+            halves.push_back(Standing({40, 30, 2}, {side * 21, 0, 20}));
+            b.Box(halves.back().Centre(), halves.back().Size(), kGrey);
+        }
+        AddScenery(b.Build(), halves);
+    }
+    std::vector<std::uint8_t> Picture(const Pose& pose) {
+        camera->Object().SetPose(pose);
+        engine.Draw();
+        std::vector<std::uint8_t> pixels(std::size_t{1280} * 720 * 4);
+        glReadPixels(0, 0, 1280, 720, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    }
+    static int Differing(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+        int count = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) count += a[i] != b[i];
+        return count;
+    }
+
+    const std::array<Pose, 3> poses{{{{0, 2, 0}, kUnturned},  // Through the slit.
+                                     {{-60, 50, 20}, Euler(40, 60, 0)},
+                                     {{30, 25, 150}, Euler(30, 200, 0)}}};
+};
+
+TEST_F(DrawingScenery, ScenerySeenInPartOrThroughAGapLooksAsIfDrawnBoxByBox) {
+    AddWall();
+    std::vector<std::vector<std::uint8_t>> bare;
+    for (const Pose& pose : poses) bare.push_back(Picture(pose));
+
+    SceneObject& merged = AddScenery(Boxes(0, kRows * kRows));
+    std::vector<std::vector<std::uint8_t>> whole;
+    for (const Pose& pose : poses) whole.push_back(Picture(pose));
+
+    merged.SetActive(false);
+    for (int i = 0; i < kRows * kRows; ++i) AddScenery(Boxes(i, i + 1));
+    for (std::size_t view = 0; view < poses.size(); ++view) {
+        const auto single = Picture(poses[view]);
+        EXPECT_GT(Differing(single, bare[view]), 2000) << view;
+        EXPECT_EQ(Differing(single, whole[view]), 0) << view;
+    }
+}
+
+TEST_F(DrawingScenery, OnlyThePartsOfAMeshThatMayShowAreSent) {
+    const SharedMesh boxes = Boxes(0, kRows * kRows);
+    engine.Draw();
+    GpuMesh uploaded;
+    uploaded.Upload(*boxes);
+    const auto sent = [&](const Pose& pose, const Vec2& low = Vec2(-1), const Vec2& high = Vec2(1)) {
+        camera->Object().SetPose(pose);
+        const View view = View::Of(*camera);
+        return uploaded.DrawFacing(view, kZero, view.Within(low, high));
+    };
+    const int all = uploaded.TriangleCount();
+    EXPECT_EQ(all, kRows * kRows * 12);
+    // From high above, all are in view, but the undersides and the outer sides look away.
+    const int overhead = sent({{0, 800, 76}, Euler(90, 0, 0)});
+    EXPECT_GE(overhead, kRows * kRows * 6);
+    EXPECT_LE(overhead, kRows * kRows * 10);
+    // Close above a corner of the rows, a few of the boxes.
+    const Pose corner{{-36, 20, 40}, Euler(90, 0, 0)};
+    const int near = sent(corner);
+    EXPECT_GT(near, 0);
+    EXPECT_LT(near, all / 10);
+    EXPECT_LT(sent(corner, {-0.1f, -0.1f}, {0.1f, 0.1f}), near);
+    EXPECT_EQ(sent({{0, 6, 0}, Euler(0, 180, 0)}), 0);
 }
 
 TEST_F(Drawing, AScreenshotIsWrittenOrItsFailureIsTold) {

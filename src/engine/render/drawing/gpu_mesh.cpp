@@ -4,11 +4,23 @@
 
 namespace halvex {
 
+namespace {
+
+// A range that is smaller is not worth its test, and one that is larger is seldom hidden in whole.
+constexpr GLsizei kRangeTriangles = 48;
+constexpr float kRangeWidth = 12;  // Metres, unless a single triangle is wider.
+
+float Widest(const Bounds& bounds) {
+    const Vec3 size = bounds.Size();
+    return std::max({size.x, size.y, size.z});
+}
+
+}  // namespace
+
 void GpuMesh::Upload(const Mesh& mesh) {
     const std::vector<Vertex>& points = mesh.Vertices();
     const std::vector<std::uint32_t>& triangles = mesh.Triangles();
     std::array<std::vector<std::uint32_t>, kFacings.size()> sorted;
-    groups.fill({.rearmost = std::numeric_limits<float>::max()});
     // Backwards: trim is modelled after the wall that it covers, and what is drawn first spares the pixels behind it.
     for (auto end = triangles.end(); end != triangles.begin(); end -= 3) {
         const Vec3& a = points[end[-3]].position;
@@ -17,14 +29,36 @@ void GpuMesh::Upload(const Mesh& mesh) {
         if (facing == kFacings.end()) facing = std::ranges::find(kFacings, kZero);
         const auto group = facing - kFacings.begin();
         sorted[group].insert(sorted[group].end(), end - 3, end);
-        groups[group].rearmost = std::min(groups[group].rearmost, glm::dot(*facing, a));
     }
+    // Each group is cut into runs of neighbours. A thing is modelled part by part, so the runs are small without
+    // changing the order, on which the pixels of flush trim depend.
     std::vector<std::uint32_t> all;
+    ranges.clear();
     for (std::size_t i = 0; i < groups.size(); ++i) {
-        groups[i].first = static_cast<GLsizei>(all.size());
-        groups[i].count = static_cast<GLsizei>(sorted[i].size());
-        all.insert(all.end(), sorted[i].begin(), sorted[i].end());
+        Group& group = groups[i];
+        group = {.firstRange = ranges.size()};
+        const std::vector<std::uint32_t>& own = sorted[i];
+        for (std::size_t corner = 0; corner < own.size(); corner += 3) {
+            Bounds triangle;
+            for (std::size_t k = corner; k < corner + 3; ++k) triangle.Include(points[own[k]].position);
+            Bounds grown = triangle;
+            if (ranges.size() > group.firstRange) grown.Include(ranges.back().bounds);
+            if (ranges.size() == group.firstRange || ranges.back().count == kRangeTriangles * 3 ||
+                Widest(grown) > std::max(kRangeWidth, Widest(ranges.back().bounds))) {
+                ranges.push_back({.first = static_cast<GLsizei>(all.size() + corner),
+                                  .rearmost = std::numeric_limits<float>::max()});
+                grown = triangle;
+            }
+            Range& range = ranges.back();
+            range.count += 3;
+            range.bounds = grown;
+            range.rearmost = std::min(range.rearmost, glm::dot(kFacings[i], points[own[corner]].position));
+            group.rearmost = std::min(group.rearmost, range.rearmost);
+        }
+        group.endRange = ranges.size();
+        all.insert(all.end(), own.begin(), own.end());
     }
+    triangleCount = static_cast<int>(all.size() / 3);
 
     const auto fill = [&](GLenum target, GLuint buffer, const auto& items) {
         glBindBuffer(target, buffer);
@@ -52,22 +86,34 @@ void GpuMesh::Draw(int instances) const {
     DrawRange(0, TriangleCount() * 3, instances);
 }
 
-void GpuMesh::DrawFacing(const View& view, const Vec3& position) const {
+int GpuMesh::DrawFacing(const View& view, const Vec3& position, const Frustum& seen) const {
     // Drawing so few triangles in vain is cheaper than another call.
     constexpr GLsizei kNotWorthSkipping = 16 * 3;
     const Vec3 eye = view.pose.position - (view.parallel ? view.pose.rotation * kForward * 1e6f : position);
+    Frustum local = seen;
+    for (Vec4& plane : local.planes) plane.w += glm::dot(Vec3(plane), position);
     GLsizei first = 0;
     GLsizei end = 0;
+    GLsizei drawn = 0;
+    const auto flush = [&] {
+        DrawRange(first, end - first, 1);
+        drawn += end - first;
+    };
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const Group& group = groups[i];
-        if (group.count == 0 || glm::dot(kFacings[i], eye) < group.rearmost) continue;
-        if (first == end || group.first - end > kNotWorthSkipping) {
-            DrawRange(first, end - first, 1);
-            first = group.first;
+        const float along = glm::dot(kFacings[i], eye);
+        if (group.firstRange == group.endRange || along < group.rearmost) continue;
+        for (const Range& range : std::span(ranges).subspan(group.firstRange, group.endRange - group.firstRange)) {
+            if (along < range.rearmost || !local.Touches(range.bounds)) continue;
+            if (first == end || range.first - end > kNotWorthSkipping) {
+                flush();
+                first = range.first;
+            }
+            end = range.first + range.count;
         }
-        end = group.first + group.count;
     }
-    DrawRange(first, end - first, 1);
+    flush();
+    return drawn / 3;
 }
 
 const GpuMesh& GpuMeshes::Get(const SharedMesh& mesh) {

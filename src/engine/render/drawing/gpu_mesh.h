@@ -8,21 +8,30 @@
 
 namespace halvex {
 
-/// A mesh in the driver's memory. Its triangles are sorted by the way they face, so that the walls of a building that
-/// look away can be left out before their vertices cost anything.
+/// A mesh in the driver's memory. Its triangles are sorted by the way they face, and each such group into small
+/// neighbourhoods with their own bounds, so that the walls that look away and the parts that are out of sight can be
+/// left out before their vertices cost anything.
 class GpuMesh {
 public:
     void Upload(const Mesh& mesh);
-    int TriangleCount() const { return (groups.back().first + groups.back().count) / 3; }
+    int TriangleCount() const { return triangleCount; }
     void Draw(int instances = 1) const;
-    /// For a mesh that is neither turned nor scaled.
-    void DrawFacing(const View& view, const Vec3& position) const;
+    /// For a mesh that is neither turned nor scaled. Draws only what may face the view and touch `seen`, which is in
+    /// world space, and tells how many triangles that was.
+    int DrawFacing(const View& view, const Vec3& position, const Frustum& seen) const;
 
 private:
-    struct Group {
+    /// Triangles that lie close together and face the same way.
+    struct Range {
         GLsizei first = 0;
         GLsizei count = 0;
         float rearmost = 0;  ///< The least distance of a face's plane from the origin, along the group's normal.
+        Bounds bounds;
+    };
+    struct Group {
+        std::size_t firstRange = 0;
+        std::size_t endRange = 0;
+        float rearmost = std::numeric_limits<float>::max();  ///< The least of its ranges'.
     };
 
     /// In an order that keeps together what is seen together. Zero stands for every other way.
@@ -34,7 +43,9 @@ private:
     gl::VertexArray layout;
     gl::Buffer vertices;
     gl::Buffer indices;
+    int triangleCount = 0;
     std::array<Group, kFacings.size()> groups;
+    std::vector<Range> ranges;  ///< In the order of their indices.
 };
 
 /// Uploads each mesh when it is first drawn or has changed, and lets go of those that are gone.

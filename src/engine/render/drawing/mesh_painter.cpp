@@ -132,6 +132,7 @@ void MeshPainter::Draw(std::span<const DrawList::Item> items, std::span<const Ve
 
         const unsigned features = pass == Pass::Depth ? kDepth : FeaturesOf(*item.material);
         const GpuMesh& mesh = meshes.Get(*item.mesh);
+        int drawn = mesh.TriangleCount() * static_cast<int>(count);
         FaceFront(item.mirrored);
         if (item.scissor) {
             glEnable(GL_SCISSOR_TEST);
@@ -151,11 +152,15 @@ void MeshPainter::Draw(std::span<const DrawList::Item> items, std::span<const Ve
         } else {
             const auto own = rows.subspan(item.firstRow, 3);
             Use(features, *item.material, own);
-            item.upright ? mesh.DrawFacing(view, {own[0].w, own[1].w, own[2].w}) : mesh.Draw();
+            if (item.upright) {
+                drawn = mesh.DrawFacing(view, {own[0].w, own[1].w, own[2].w}, item.seen ? *item.seen : view.frustum);
+            } else {
+                mesh.Draw();
+            }
         }
         if (item.scissor) glDisable(GL_SCISSOR_TEST);
         items = items.subspan(count);
-        waiting += mesh.TriangleCount() * static_cast<int>(count);
+        waiting += drawn;
         if (waiting > kTrianglesPerHandOver) HandOver();
     }
 }

@@ -22,6 +22,7 @@ public:
         bool upright;  ///< Neither turned nor scaled.
         bool mirrored;
         std::optional<glm::ivec4> scissor;  ///< The pixels outside which it is hidden: left, bottom, width, height.
+        std::optional<Frustum> seen;        ///< In world space, the part of the view through which it shows.
     };
 
     void Clear();

@@ -23,9 +23,10 @@ Bounds WithShadow(Bounds bounds, const Vec3& towardsSun) {
     return bounds;
 }
 
-/// The rectangle of the window round a gap, unless that is too wide to be worth it or reaches behind the camera. Most
-/// of a distant tower is behind nearer ones, and this spares the depth tests that would find that out.
-std::optional<glm::ivec4> PixelsOf(const Horizon::Gap& gap, const View& view, const glm::ivec2& size) {
+/// The rectangle of the window round a gap, from -1 to 1 across, unless that is too wide to be worth it or reaches
+/// behind the camera. Most of a distant tower is behind nearer ones, and this spares the depth tests that would find
+/// that out, and the vertices of the parts that are hidden.
+std::optional<Bounds> WindowOf(const Horizon::Gap& gap, const View& view) {
     constexpr int kSteps = 4;
     constexpr float kMargin = 0.012f;  // Of half the window: the gap's edges bulge a little between the steps.
     if (gap.rightYaw - gap.leftYaw > 40) return std::nullopt;
@@ -38,11 +39,13 @@ std::optional<glm::ivec4> PixelsOf(const Horizon::Gap& gap, const View& view, co
             seen.Include(Vec3(point) / point.w);
         }
     }
-    const auto pixel = [&](const Vec3& point) {
-        return glm::ivec2(glm::clamp(Vec2(point) * 0.5f + 0.5f, 0.0f, 1.0f) * Vec2(size));
-    };
-    const glm::ivec2 low = pixel(seen.min - kMargin);
-    return glm::ivec4(low, pixel(seen.max + kMargin) - low);
+    return Bounds{glm::clamp(seen.min - kMargin, -1.0f, 1.0f), glm::clamp(seen.max + kMargin, -1.0f, 1.0f)};
+}
+
+glm::ivec4 PixelsOf(const Bounds& window, const glm::ivec2& size) {
+    const auto pixel = [&](const Vec3& point) { return glm::ivec2((Vec2(point) * 0.5f + 0.5f) * Vec2(size)); };
+    const glm::ivec2 low = pixel(window.min);
+    return glm::ivec4(low, pixel(window.max) - low);
 }
 
 }  // namespace
@@ -85,8 +88,12 @@ void Renderer::ListScenery(const View& view, const glm::ivec2& size) {
 
         const std::size_t first = sceneryList.opaque.size();
         sceneryList.Add(*renderer, distance);
+        const std::optional<Bounds> window = WindowOf(*gap, view);
         for (DrawList::Item& item : std::span(sceneryList.opaque).subspan(first)) {
-            item.scissor = PixelsOf(*gap, view, size);
+            if (window) {
+                item.scissor = PixelsOf(*window, size);
+                item.seen = view.Within(Vec2(window->min), Vec2(window->max));
+            }
             // What casts no shadow is ground. The higher the camera, the more of it is covered, and the later it goes.
             if (!renderer->castsShadow) item.distance += eye.y * 5;
         }

@@ -32,4 +32,16 @@ View View::Parallel(const Pose& pose, const Vec3& size) {
     return view;
 }
 
+Frustum View::Within(const Vec2& low, const Vec2& high) const {
+    // A point is right of the window's x = a where its clip x less a times its clip w is positive.
+    const glm::mat4 rows = glm::transpose(toClip);
+    const auto plane = [](const Vec4& side) { return side / Length(Vec3(side)); };
+    Frustum within = frustum;
+    within.planes[0] = plane(rows[0] - low.x * rows[3]);
+    within.planes[1] = plane(high.x * rows[3] - rows[0]);
+    within.planes[2] = plane(rows[1] - low.y * rows[3]);
+    within.planes[3] = plane(high.y * rows[3] - rows[1]);
+    return within;
+}
+
 }  // namespace halvex

@@ -18,6 +18,9 @@ struct View {
     static View Of(const Camera& camera);
     /// Sees a box of that size round the pose.
     static View Parallel(const Pose& pose, const Vec3& size);
+
+    /// What shows within a rectangle of the window, whose corners run from -1 to 1.
+    Frustum Within(const Vec2& low, const Vec2& high) const;
 };
 
 }  // namespace halvex
