@@ -62,6 +62,8 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override { snapDue = true; }
+    /// Another camera may take over, from which the character must be seen.
+    void OnDisable() override { ShowCharacter(true); }
     void OnStart() override { Snap(); }
     void OnLateUpdate() override;
 

@@ -245,6 +245,12 @@ TEST(CharacterCamera, HidesThePlayerRatherThanShowTheInsideOfTheBodyInANook) {
     EXPECT_TRUE(Physics::OverlapSphere(lens, LensRadius(camera) - 0.005f, {.ignore = arena.rig.object.Get()}).empty());
     EXPECT_LT(Length(Flat(lens - arena.PlayerPosition())), 0.3f + LensRadius(camera));
     EXPECT_FALSE(PlayerShown(arena));
+    // A camera switched off, as when the player gets into a car, gives the model back.
+    arena.rig.camera->SetActive(false);
+    EXPECT_TRUE(PlayerShown(arena));
+    arena.rig.camera->SetActive(true);
+    arena.RunFrames(1);
+    EXPECT_FALSE(PlayerShown(arena));
     // Out of the nook, the player is seen again.
     Scenes::Find("Back")->Destroy();
     Scenes::Find("Roof")->Destroy();
