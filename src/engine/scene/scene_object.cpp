@@ -45,11 +45,15 @@ SceneObject& SceneObject::Create(std::string name) {
 }
 
 void SceneObject::SetActive(bool value) {
-    if (std::exchange(activeSelf, value) != value) UpdateActivity();
+    if (activeSelf == value) return;
+    activeSelf = value;
+    UpdateActivity();
 }
 
 void SceneObject::Destroy() {
-    if (!std::exchange(doomed, true)) World::Get().Doom(*this);
+    if (doomed) return;
+    doomed = true;
+    World::Get().Doom(*this);
 }
 
 void SceneObject::DestroyAfter(float seconds) {
@@ -65,13 +69,17 @@ void SceneObject::UpdateActivity() {
 
 void SceneObject::CollectChanged(std::vector<SceneObject*>& changed) {
     const bool active = activeSelf && !dormant && (!parent || parent->activeInHierarchy);
-    if (std::exchange(activeInHierarchy, active) == active) return;
+    if (activeInHierarchy == active) return;
+    activeInHierarchy = active;
     changed.push_back(this);
     for (const auto& child : children) child->CollectChanged(changed);
 }
 
 void SceneObject::Synchronise() {
-    if (!activeInHierarchy && std::exchange(hasSequences, false)) Scheduler::Get().StopAllOn(*this);
+    if (!activeInHierarchy && hasSequences) {
+        hasSequences = false;
+        Scheduler::Get().StopAllOn(*this);
+    }
     for (std::size_t i = 0, count = components.size(); i < count; ++i) components[i].component->Synchronise();
 }
 

@@ -204,14 +204,16 @@ private:
     // asked.
     std::uint16_t movedListeners = 0;
     std::uint16_t contactListeners = 0;
+    // These two are written by whoever first reads the world pose, jobs included, so each keeps a byte of its own.
     mutable bool stale = true;
     mutable bool atOrigin = false;  ///< The world pose is the origin, at a scale of one.
-    bool activeSelf = true;
-    bool activeInHierarchy = false;
-    bool dormant = false;  ///< Being built or being destroyed: neither it nor anything below it is alive.
-    bool doomed = false;
-    bool kept = false;
-    bool hasSequences = false;
+    // These change on the main thread only. A pedestrian has fifteen objects, so the bits keep it in its memory.
+    bool activeSelf : 1 = true;
+    bool activeInHierarchy : 1 = false;
+    bool dormant : 1 = false;  ///< Being built or being destroyed: neither it nor anything below it is alive.
+    bool doomed : 1 = false;
+    bool kept : 1 = false;
+    bool hasSequences : 1 = false;
     SceneObject* parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children;
     std::vector<Attached> components;
