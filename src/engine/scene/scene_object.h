@@ -207,7 +207,7 @@ private:
     // These two are written by whoever first reads the world pose, jobs included, so each keeps a byte of its own.
     mutable bool stale = true;
     mutable bool atOrigin = false;  ///< The world pose is the origin, at a scale of one.
-    // These change on the main thread only. A pedestrian has fifteen objects, so the bits keep it in its memory.
+    // These change on the main thread only. Every pedestrian is a dozen objects or so, which bits keep smaller.
     bool activeSelf : 1 = true;
     bool activeInHierarchy : 1 = false;
     bool dormant : 1 = false;  ///< Being built or being destroyed: neither it nor anything below it is alive.
