@@ -218,6 +218,28 @@ TEST_F(Behaviour, TheBumpsOfASlotsLastLifeDoNotCount) {
     EXPECT_LT(Targets().front(), 0);
 }
 
+// The corners round an earlier obstacle are as blind as those round the last one.
+TEST_F(Behaviour, AWayAlongAWallDropsTheCornersOfEveryObstacleStillAhead) {
+    AddLane({{0, 0, 0}, {0, 0, 10}});
+    Start();
+    Spawn();
+    Collider& first = AddSolid("Box", BoxShape{{2, 2, 2}}, {{1, 0, 5}}, layers::kBuilding);
+    Collider& second = AddSolid("Bin", BoxShape{{1, 2, 1}}, {{1, 0, 2}}, layers::kBuilding);
+    Collider& wall = AddSolid("Wall", BoxShape{{1, 9, 9}}, {{-1, 0, 0}}, layers::kBuilding);
+    Events::TriggerObjectTriggerStayEvent(0, first, ObstacleTypes::StaticObject);
+    Events::TriggerObjectTriggerExitEvent(0);
+    const int withFirst = API::GetPathLength(0);
+    Events::TriggerObjectTriggerStayEvent(0, second, ObstacleTypes::StaticObject);
+    ASSERT_GT(API::GetPathLength(0), withFirst);
+
+    for (int bump = 0; bump < 3; ++bump) {
+        Events::TriggerContactEnterEvent(0, {wall, {}, kZero, kZero, kRight}, ObstacleTypes::StaticObject);
+    }
+    const Indices targets = Targets();
+    EXPECT_EQ(std::ranges::count_if(targets, [](int id) { return id < 0; }), 1) << "only the way along the wall";
+    EXPECT_LT(targets.front(), 0);
+}
+
 TEST_F(Behaviour, AMissingBodyOrSenderOrBehaviourOnlySkipsItsStep) {
     Start();
     Pedestrian& walker = Spawn();

@@ -125,6 +125,19 @@ TEST_F(Population, RemovingAnIdleSlotDoesNothing) {
     EXPECT_EQ(CountActive(3), 1);
 }
 
+// A character destroyed behind the simulation's back is only ever complained of, and the rest live on.
+TEST_F(Population, ASlotWhoseCharacterIsGoneIsComplainedOfAndSkipped) {
+    options.MinDistanceToAdd = 0;
+    Start(2);
+    API::GetPedestrian(1)->Object().Destroy();
+    API::SetDensity(2);
+    game.Run(1);
+    const Lines complaints = TakeComplaints();
+    EXPECT_EQ(std::set(complaints.begin(), complaints.end()),
+              std::set<std::string>{"error Pedestrian at position 1 is null"});
+    EXPECT_TRUE(API::GetPedestrian(0)->IsActive);
+}
+
 TEST_F(Population, AReusedSlotKeepsNothingOfItsLastLife) {
     options.DistanceToRemove = 30;
     Start(1);

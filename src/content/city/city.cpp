@@ -54,6 +54,7 @@ void AddGround(SceneObject& city) {
     AddFlat(ground, kLand, 0);
     for (const Plot& mole : kMoles) AddFlat(ground, mole, 0);
     AddFlat(ground, kHarbourBasin, kHarbourFloor);
+    for (const Plot& sea : kOpenSea) AddFlat(ground, sea, kHarbourFloor);
 
     SceneObject& object = city.AddChild("Ground");
     object.layer = layers::kGround;
@@ -75,13 +76,6 @@ void Enclose(Scenery& scenery) {
 
 /// What comes down at sea sinks there, as it does in the harbour.
 void FloodTheSea(SceneObject& city) {
-    // A collider of its own: with the sea floor in it, the ground's mesh once let a walker fall through a street.
-    TriangleList floor;
-    for (const Plot& sea : kOpenSea) AddFlat(floor, sea, kHarbourFloor);
-    SceneObject& seabed = city.AddChild("Seabed");
-    seabed.layer = layers::kGround;
-    seabed.AddComponent<Collider>(MeshShape(std::move(floor)));
-
     const float depth = kWaterLevel - kHarbourFloor;
     for (const Plot& sea : kOpenSea) {
         SceneObject& water = city.AddChild("Sea", sea.Centre() + kUp * (kWaterLevel - depth / 2));

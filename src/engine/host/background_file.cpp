@@ -1,7 +1,7 @@
 #include "engine/host/background_file.h"
 
 #include <cerrno>
-#include <cstdlib>
+#include <random>
 #include <string_view>
 
 #include <fcntl.h>
@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 
 /// The temporary's name is the file's, then this, then six letters of its own.
 constexpr std::string_view kTemporaryMark = ".writing-";
+constexpr std::size_t kOwnLetters = 6;
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
@@ -38,11 +39,27 @@ void SyncFolder(const fs::path& path) {
     close(folder);
 }
 
+/// Creates a temporary beside the file under a name that no other file has, and opens it for writing. It is made as
+/// every new file of the user is, with the mode that the umask leaves: a private one would make the file private too,
+/// once renamed.
+int CreateTemporary(const fs::path& path, std::string& name) {
+    constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device source;
+    std::uniform_int_distribution<std::size_t> letter(0, kLetters.size() - 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = path.string() + std::string(kTemporaryMark);
+        for (std::size_t i = 0; i < kOwnLetters; ++i) name += kLetters[letter(source)];
+        const int file = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (file >= 0 || errno != EEXIST) return file;
+    }
+    return -1;
+}
+
 // Each write has a temporary of its own, so that a second writer of the same file, in this process or another, can
 // never rename a temporary that the first is still filling.
 std::error_code Replace(const fs::path& path, const std::string& text) {
-    std::string temporary = path.string() + std::string(kTemporaryMark) + "XXXXXX";
-    const int file = mkostemp(temporary.data(), O_CLOEXEC);
+    std::string temporary;
+    const int file = CreateTemporary(path, temporary);
     if (file < 0) return LastError();
     std::error_code error = WriteAll(file, text);
     if (!error && fsync(file) != 0) error = LastError();
@@ -59,7 +76,7 @@ std::error_code Replace(const fs::path& path, const std::string& text) {
 bool IsTemporaryOf(const fs::path& candidate, const fs::path& path) {
     const std::string prefix = path.filename().string() + std::string(kTemporaryMark);
     const std::string name = candidate.filename().string();
-    return name.size() == prefix.size() + 6 && name.starts_with(prefix);
+    return name.size() == prefix.size() + kOwnLetters && name.starts_with(prefix);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/layer_mask.h"
 #include "engine/scene/managed_heap.h"
+#include "engine/scene/tag.h"
 
 namespace halvex {
 
@@ -44,8 +45,8 @@ public:
     ~SceneObject() override;
 
     std::string name;
-    std::string tag;  ///< Its own copy, so that it may come from any text; a short one compares as fast as a view.
-    int layer = 0;    ///< Read by colliders when they are enabled. A new child starts on its parent's.
+    Tag tag;        ///< May be set from any text, which it need not outlive.
+    int layer = 0;  ///< Read by colliders when they are enabled. A new child starts on its parent's.
 
     // Life
 

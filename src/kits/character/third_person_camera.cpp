@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 #include "kits/character/third_person_controller.h"
 #include "kits/combat/camera_lens.h"
 #include "kits/combat/health_controller.h"
@@ -15,6 +16,12 @@ constexpr float kFlankAngle = 32;  ///< Degrees.
 /// Metres above the feet from which the sweeps start: inside the body, and below the lowest awning even at the top of
 /// a jump, since a sweep that starts inside something does not see it.
 constexpr float kPivotHeight = 1.1f;
+/// Metres from the head within which the lens swings up over it instead of pressing into it from behind.
+constexpr float kCramped = 1;
+/// How high above the feet the lens rises then, and how far back from there it goes.
+constexpr float kOverheadHeight = 2.9f;
+constexpr float kOverheadDistance = 1.6f;
+constexpr float kHeadHeight = 1.6f;
 constexpr Framing kDeathFraming{.fieldOfView = 50, .distance = 5, .side = 0, .height = 0.9f};
 
 Framing Blend(const Framing& from, const Framing& to, float fraction) {
@@ -123,31 +130,120 @@ ThirdPersonCamera::Sweep ThirdPersonCamera::Clearance(const Vec3& from, const Ve
     const auto hit =
         Physics::SphereCast(from, radius, direction, distance, {.layers = solid, .ignore = &target->Object()});
     if (!hit) return {distance, false};
-    return {std::max(hit->distance - 0.01f, 0.0f), hit->normal.y < -0.5f};
+    return {std::max(hit->distance - 0.01f, 0.0f), hit->normal.y < -0.5f, hit->point.y};
+}
+
+ThirdPersonCamera::Boom ThirdPersonCamera::Reach(const Quat& view, bool level) const {
+    Vec3 chest = target->Object().Position() + kUp * std::min(current.height, kPivotHeight);
+    // Something standing out at chest height, such as a helicopter's rocket pod, can come within the lens's reach of
+    // the chest, and a sweep that starts inside it would not see it. The middle of the body is always clear, since the
+    // character's own capsule is wider than the lens.
+    if (!Clear(chest)) chest = target->Object().Position() + kUp * std::min(current.height, bodyHeight / 2);
+    const Vec3 back = view * -kForward;
+    float shoulder = feet.y + current.height;
+    if (level) {
+        // Up to the lens's height, but under the ceiling: a shoulder above a sunshade's edge would put the level arm
+        // into the side of it.
+        const float radius = LensRadius(*GetComponent<Camera>());
+        shoulder = std::min(shoulder + back.y * current.distance, std::max(ceiling - radius - 0.02f, chest.y));
+    }
+    const Vec3 outwards = Vec3(feet.x, shoulder, feet.z) + view * kRight * current.side - chest;
+    const Sweep out = Clearance(chest, outwards, Length(outwards));
+    const Vec3 pivot = chest + Normalized(outwards) * out.distance;
+    const Vec3 arm = (level ? Flat(back) : back) * current.distance;
+    return {pivot, arm, out, Clearance(pivot, arm, Length(arm))};
 }
 
 void ThirdPersonCamera::Place(float seconds) {
     // Two sweeps that start inside the character, where no wall can be: out to the shoulder, and back from there.
-    // Under a low ceiling, such as a sunshade, the first also rises to the lens's height and the second goes level, so
-    // that the lens stays under it and behind the player instead of being pressed down onto the shoulder.
+    // When something overhead, such as a sunshade, cuts that short, the arm goes level under it instead, at the lens's
+    // height but below the underside, so that the lens stays behind the player instead of being pressed down onto the
+    // shoulder. The tilted arm is still swept each frame, and it comes back once that has room again, so that it never
+    // flits between the two.
     GetComponent<Camera>()->fieldOfView = current.fieldOfView;
     const Quat view = Euler(ViewPitch(), yaw, 0);
-    const Vec3 chest = target->Object().Position() + kUp * std::min(current.height, kPivotHeight);
-    const Vec3 back = view * -kForward;
-    const float rise = underCeiling ? back.y * current.distance : 0;
-    const Vec3 outwards = feet + kUp * (current.height + rise) + view * kRight * current.side - chest;
-    const Sweep out = Clearance(chest, outwards, Length(outwards));
-    const Vec3 pivot = chest + Normalized(outwards) * out.distance;
+    const Boom tilted = Reach(view, false);
+    if (tilted.out.ceiling) {
+        ceiling = tilted.out.underside;
+    } else if (tilted.room.ceiling) {
+        ceiling = tilted.room.underside;
+    }
+    const bool overhead = tilted.out.ceiling || tilted.room.ceiling;
+    underCeiling = tilted.Cramped() && (underCeiling || overhead);
+    const Boom chosen = underCeiling ? Reach(view, true) : tilted;
 
-    const Vec3 arm = (underCeiling ? Flat(back) : back) * current.distance;
-    const Sweep room = Clearance(pivot, arm, Length(arm));
-    boom = std::min(room.distance, Lerp(boom, room.distance, Approach(6, seconds)));
-    // It goes level under a ceiling that cuts it short, and stays so until it is clear, so that it never flits between.
-    const bool cramped = room.distance < Length(arm) / 2;
-    underCeiling = underCeiling ? out.ceiling || cramped : room.ceiling && cramped;
+    boom = std::min(chosen.room.distance, Lerp(boom, chosen.room.distance, Approach(6, seconds)));
+    Vec3 lens = chosen.pivot + Normalized(chosen.arm) * boom;
+
+    // With too little room behind, as with the back to a wall, it rises over the head and looks down on the character
+    // instead: up at once, and back down smoothly once there is room behind again. The two sweeps for that are made
+    // only while it is cramped or still coming down.
+    const Vec3 head = target->Object().Position() + kUp * std::min(kHeadHeight, current.height);
+    const Vec3 behind = chosen.pivot + Normalized(chosen.arm) * chosen.room.distance;
+    const bool cramped = Distance(behind, head) < kCramped;
+    if (cramped)
+        lift = 1;
+    else
+        lift = lift < 0.01f ? 0 : lift * (1 - Approach(3, seconds));
+    if (lift > 0) {
+        const Vec3 high = OverTheHead(chosen.pivot, view);
+        if (!cramped || Distance(high, head) > Distance(lens, head)) {
+            const Vec3 between = Lerp(lens, high, lift);
+            lens = Clear(between) ? between : high;
+        }
+    }
+    // The sweeps keep the lens out of what they meet, but not always out of what it already touched as it came in.
+    if (!Clear(lens)) {
+        const Vec3 middle = target->Object().Position() + kUp * std::min(current.height, bodyHeight / 2);
+        const Vec3 halfway = Lerp(lens, middle, 0.5f);
+        lens = Clear(halfway) ? halfway : middle;
+    }
+
+    // Close to the head, the view turns far enough to keep it in sight; from over the head, far enough down to show
+    // the shoulders too.
+    const Vec3 ahead = view * kForward;
+    const Vec3 focus = head - kUp * (0.6f * lift) - lens;
+    const float offAxis = Angle(ahead, focus);
+    const float allowed = current.fieldOfView * 0.25f;
+    tilt = offAxis > allowed ? Slerp(Quat{1, 0, 0, 0}, FromToRotation(ahead, focus), 1 - allowed / offAxis)
+                             : Quat{1, 0, 0, 0};
+
+    // Never from inside the body.
+    const Vec3 fromFeet = lens - target->Object().Position();
+    const float radius = LensRadius(*GetComponent<Camera>());
+    ShowCharacter(Length(Flat(fromFeet)) >= bodyRadius + radius || fromFeet.y >= bodyHeight + radius);
 
     const float steadiness = current.fieldOfView / framing.fieldOfView;
-    Object().SetPose({pivot + Normalized(arm) * boom, view * shake.Wobble(steadiness)});
+    Object().SetPose({lens, tilt * view * shake.Wobble(steadiness)});
+}
+
+Vec3 ThirdPersonCamera::OverTheHead(const Vec3& pivot, const Quat& view) const {
+    const float rise = std::max(feet.y + kOverheadHeight - pivot.y, 0.0f);
+    const Vec3 crown = pivot + kUp * Clearance(pivot, kUp, rise).distance;
+    const Vec3 back = Flat(view * -kForward) * kOverheadDistance;
+    return crown + Normalized(back) * Clearance(crown, back, Length(back)).distance;
+}
+
+bool ThirdPersonCamera::Clear(const Vec3& lens) const {
+    const LayerMask solid = target->IsRunning() || mourning ? obstacles | vehicles : obstacles;
+    const float radius = LensRadius(*GetComponent<Camera>());
+    return Physics::OverlapSphere(lens, radius - 0.005f, {.layers = solid, .ignore = &target->Object()}).empty();
+}
+
+void ThirdPersonCamera::ShowCharacter(bool shown) {
+    if (shown) {
+        for (const Ref<MeshRenderer>& renderer : hidden) {
+            if (renderer) renderer->SetEnabled(true);
+        }
+        hidden.clear();
+        return;
+    }
+    // Searched each frame, so that a weapon drawn meanwhile is hidden too.
+    for (const Ref<MeshRenderer>& renderer : target->Object().GetComponentsInChildren<MeshRenderer>()) {
+        if (!renderer->IsEnabled()) continue;
+        renderer->SetEnabled(false);
+        hidden.push_back(renderer);
+    }
 }
 
 }  // namespace halvex

@@ -60,6 +60,8 @@ void AvoidStaticObstacles::AddAvoidanceWaypoints(Collider& collider, int sign) {
                                     API::GetCurrentWaypointPosition(PedestrianIndex), box.Centre());
     _addedWaypoints.clear();
     for (const Vec3& point : chosen) _addedWaypoints.push_back(API::InsertPositionAsTarget(PedestrianIndex, 0, point));
+    std::erase_if(_putIn, [this](int id) { return !API::HasTarget(PedestrianIndex, id); });
+    _putIn.insert(_putIn.end(), _addedWaypoints.begin(), _addedWaypoints.end());
     if (!chosen.empty()) AnnounceTarget();
 }
 

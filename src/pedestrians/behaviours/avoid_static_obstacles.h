@@ -18,7 +18,7 @@ public:
     void Execute(float turnAngle, float moveSpeed) override { AnimatorMethods->FreeWalk(turnAngle, moveSpeed); }
     void OnRelease() override;
     void Initialize(Animator& characterAnimator, int pedestrianIndex, int priority) override;
-    bool PutIn(int targetId) const override { return std::ranges::count(_addedWaypoints, targetId) > 0; }
+    bool PutIn(int targetId) const override { return std::ranges::count(_putIn, targetId) > 0; }
 
 private:
     /// Puts the farther point first.
@@ -38,6 +38,8 @@ private:
                                                   const Vec3& currentWaypoint, const Vec3& center) const;
 
     std::vector<int> _addedWaypoints;  ///< The ids of the corners that were inserted for `_oldObstacle`.
+    /// The ids of all corners that it has inserted and that may still be ahead, those of earlier obstacles too.
+    std::vector<int> _putIn;
     Ref<SceneObject> _pedestrianTransform;
     Ref<Collider> _oldObstacle;
 };

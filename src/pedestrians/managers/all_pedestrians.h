@@ -31,7 +31,9 @@ public:
     PedestrianTypes GetPedestrianType(int index) const;
     bool IsActive(int index) const { return IsPedestrianIndexValid(index) && GetPedestrian(index).IsActive; }
     bool CanBeRemoved(int index) const { return GetPedestrian(index).CanBeRemoved(); }
-    bool IsLeftEmpty(int index) const { return GetPedestrian(index).IsLeftEmpty(); }
+    /// Quiet about a slot whose character is gone: the removal check asks every slot in turn, and only the ready ones
+    /// are to be complained of.
+    bool IsLeftEmpty(int index) const { return _allPedestrians.at(index) && GetPedestrian(index).IsLeftEmpty(); }
     /// The rag doll's, while that is shown.
     Vec3 GetPosition(int index) const;
     Vec3 GetForwardVector(int index) const;

@@ -58,6 +58,15 @@ TEST_F(City, LanesWalkwaysCrossingsAndTheWayOutOfTheCarParkAreClear) {
     ExpectClear(kHelicopter.position - kForward * 7.0f, kHelicopter.position + kForward * 7.0f, 14, 100);
 }
 
+// Runners and cars beside the ramp course must not pass through them.
+TEST_F(City, TheFlagPolesBesideTheRampCourseAreSolid) {
+    for (const float x : {kStuntStart.position.x - 13, kStuntGround.maxX - 22}) {
+        const Pose line{{x, 1, kStuntGround.Centre().z}};
+        const auto poles = Physics::OverlapBox(line, {0.3f, 0.5f, kStuntGround.Depth() / 2}, {{layers::kProp}});
+        EXPECT_GE(poles.size(), 10u) << x;
+    }
+}
+
 // A helicopter must not be delivered under them, nor fly through them.
 TEST_F(City, TheLightsOverTheLanesAreSolid) {
     int lit = 0;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -152,6 +153,19 @@ TEST_F(PreferencesFile, AFullDiskKeepsTheOldFileWarnsAndIsTriedAgain) {
     Preferences::Save();
     EXPECT_NE(TextOf(file).find("new"), std::string::npos);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1);
+}
+
+// A temporary of its own must not make the file private: it keeps the mode that the user gives every new file.
+TEST_F(PreferencesFile, TheFileHasTheModeOfEveryNewFileOfTheUser) {
+    for (const mode_t mask : {022, 077}) {
+        const mode_t before = umask(mask);
+        {
+            const Engine engine(options);
+            Preferences::SetInt("mask", static_cast<int>(mask));
+        }
+        umask(before);
+        EXPECT_EQ(static_cast<mode_t>(fs::status(file).permissions()), 0666 & ~mask) << "umask " << std::oct << mask;
+    }
 }
 
 /// Processes that write the file in a loop until they are killed, which happens at the latest with this.

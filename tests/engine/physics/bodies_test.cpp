@@ -107,6 +107,26 @@ TEST_F(Bodies, NothingPassesThroughTheGroundAndAContinuousBodyThroughNoWall) {
     EXPECT_LT(shot.Position().x, 20.9f);
 }
 
+// A character's centre is between its soles. A heavy body that comes down on its head pushes it into the ground,
+// and a mesh, unlike a box, has no inside from which contacts would push it back out.
+TEST_F(Bodies, ACharacterPushedIntoTheGroundMeshStaysOnIt) {
+    AddFlatGround();
+    Collider& solid = AddSolid("Character", CapsuleShape{0.3f, 1.8f}, {});
+    solid.centre = kUp * 0.9f;
+    Rigidbody& character = solid.Object().AddComponent<Rigidbody>();
+    character.mass = 80;
+    character.locks = Locks::Tilt;
+    character.continuous = true;
+    // Wide and thin, so that the way out of it is down, as under a car that is dropped on one.
+    AddBody("Slab", BoxShape{{4, 0.6f, 5}}, {{0.3f, 1.1f, 0.2f}}).mass = 1500;
+    float lowest = 0;
+    for (int step = 0; step < 50; ++step) {
+        Run(0.02f);
+        lowest = std::min(lowest, character.Position().y);
+    }
+    EXPECT_GT(lowest, -0.06f);
+}
+
 struct Watcher : Component {
     void OnUpdate() override {
         truth.push_back(Object().Position().x);

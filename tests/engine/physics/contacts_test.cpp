@@ -71,6 +71,24 @@ TEST_F(Contact, ATriggerIsToldToTheColliderAndItsBodyOnceEachAndNotOfItself) {
     EXPECT_EQ(onBody.heard, onFeeler.heard);
 }
 
+// An object keeps a mask of which components listen, and asks all of those that a mask cannot name.
+TEST_F(Contact, MovesAndContactsReachEveryListenerOfACrowdedObject) {
+    Listener& zone = Listen(AddZone("Zone", kZero));
+    SceneObject& crowded = SceneObject::Create("Crowded");
+    crowded.SetPosition({10, 0, 0});
+    std::vector<Listener*> listeners;
+    for (int i = 0; i < 17; ++i) listeners.push_back(&crowded.AddComponent<Listener>());
+    crowded.AddComponent<Rigidbody>().SetKinematic(true);
+    crowded.AddComponent<Collider>();
+    listeners.push_back(&crowded.AddComponent<Listener>());
+    Run(0.1f);
+
+    crowded.SetPosition(kZero);
+    Run(0.1f);
+    EXPECT_EQ(zone.heard, Lines{"enter Crowded"}) << "the collider beyond the sixteenth place followed its object";
+    for (const Listener* listener : listeners) EXPECT_EQ(listener->heard, Lines{"enter Zone"});
+}
+
 TEST_F(Contact, StayComesEveryStepForASleepingBody) {
     AddFlatGround();
     Listener& zone = Listen(AddZone("Zone", kZero));

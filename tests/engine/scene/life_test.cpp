@@ -155,6 +155,13 @@ TEST(Life, AnObjectKeepsItsTagWhenTheTextThatItCameFromChanges) {
         object.tag = built;
     }
     EXPECT_EQ(object.tag, "Vehicle and a name too long to sit inside a string");
+
+    SceneObject& other = SceneObject::Create("Also tagged");
+    other.tag = std::string("Vehicle and a name too long") + " to sit inside a string";
+    EXPECT_EQ(other.tag, object.tag);
+    other.tag = "Vehicle";
+    EXPECT_FALSE(other.tag == object.tag);
+    EXPECT_TRUE(SceneObject::Create("Untagged").tag.Empty());
 }
 
 }  // namespace

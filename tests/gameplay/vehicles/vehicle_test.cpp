@@ -147,6 +147,9 @@ TEST_P(DeathOnTheWayIn, EndsTheEntryWithThePlayerOnFootWhileTheDeathRunsItsCours
     EXPECT_TRUE(IsOnFoot());
     EXPECT_LT(Distance(Flat(Player().Position()), Flat(vehicle.doorPoint->Position())), 0.5f);
     EXPECT_FALSE(Obeys(vehicle));
+    if (const auto car = vehicle.GetComponent<CarController>()) {
+        EXPECT_FALSE(car->IsEngineRunning()) << "the engine started for the entry runs on with nobody in";
+    }
     for (const Ref<SceneObject>& hud : {Controller().carHudCanvas, Controller().bikeUI, Controller().HeliUI}) {
         EXPECT_FALSE(hud->IsActive()) << hud->name;
     }

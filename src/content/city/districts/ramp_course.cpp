@@ -103,6 +103,9 @@ void BuildStand(Scenery& scenery, const Pose& pose) {
 }
 
 void RaiseFlag(Scenery& scenery, const Vec3& foot, Color color) {
+    // The pole stops whoever runs or drives into it; the cloth keeps only the cameras out.
+    scenery.Solid({foot}, Standing({0.2f, 7.8f, 0.2f}), layers::kProp);
+    scenery.Solid({foot, Yaw(90)}, {{0, 2.6f, -0.05f}, {1.4f, 7.7f, 0.05f}}, layers::kCanopy);
     scenery.Place({foot}, Standing({3.4f, 8, 1}), [=](MeshBuilder& b, Detail) {
         b.Cone(kZero, kUp * 7.8f, 0.1f, 0.05f, kCream, 4);
         const auto banner = b.Push(kZero, Yaw(90));

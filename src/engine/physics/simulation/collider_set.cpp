@@ -95,7 +95,7 @@ void ColliderSet::Follow(int id) {
     const SceneObject& object = collider.Object();
     if (proxy.body ? !object.IsWithin(proxy.body->Object()) : FindBody(object) != nullptr) return collider.Refresh();
 
-    const Volume volume = Volume::Of(collider);
+    const Volume volume = Volume::Of(collider, proxy.volume);
     if (!volume.HasSizeOf(proxy.volume)) {
         proxy.shape.reset();
         if (proxy.body && !proxy.trigger) BodySet::NoteReshaped(*proxy.body);

@@ -11,7 +11,8 @@ namespace {
 
 constexpr float kStep = Clock::kPhysicsStep;
 constexpr float kLeastMass = 0.001f;
-constexpr float kSkin = 0.02f;  ///< Metres that a centre of mass keeps from a mesh.
+constexpr float kSkin = 0.02f;            ///< Metres that a centre of mass keeps from a mesh.
+constexpr float kDeepestSinking = 0.05f;  ///< Metres that soles may go into a mesh before they are put back on it.
 constexpr float kRestingSpeed = 0.08f;
 constexpr float kRestingSpin = 0.15f;
 
@@ -98,6 +99,7 @@ void DynamicBody::Rebuild() {
     compound->getAabb(btTransform::getIdentity(), low, high);
     // The sphere that is swept ahead lies round the centre of mass, and must not stick out.
     thickness = std::max(std::min({-low.x(), -low.y(), -low.z(), high.x(), high.y(), high.z()}), kSkin);
+    bulk = FromBullet((low + high) / 2);
 
     bullet.setCollisionShape(compound.get());
     bullet.setMassProps(kilograms, inertia);
@@ -170,10 +172,23 @@ void DynamicBody::StopShortOfTunnelling() {
             return stopAt(hit->distance);
         }
     }
-    // A centre on the body's own surface, as a character's between its soles, is meant to touch the ground.
-    if (thickness <= kSkin) return;
-    const std::optional<RayHit> hit = Physics::Raycast(from, move, Length(move) + kSkin, filter);
-    if (hit && std::holds_alternative<MeshShape>(hit->collider->shape)) stopAt(hit->distance - kSkin);
+    if (thickness > kSkin) {
+        const std::optional<RayHit> hit = Physics::Raycast(from, move, Length(move) + kSkin, filter);
+        if (hit && std::holds_alternative<MeshShape>(hit->collider->shape)) stopAt(hit->distance - kSkin);
+        return;
+    }
+    // A centre on the body's own surface, as a character's between its soles, is meant to touch the ground and may
+    // sink into it as far as a contact does. Squeezed further, as under a car, it is put back on the side of the
+    // surface where the rest of the body is, and keeps its move along it. The ray starts behind the centre, since from
+    // the surface, or just under it, it would see nothing.
+    const Vec3 way = Normalized(move);
+    constexpr float kBehind = kDeepestSinking + kSkin;
+    const std::optional<RayHit> hit = Physics::Raycast(from - way * kBehind, move, Length(move) + kBehind, filter);
+    if (!hit || !std::holds_alternative<MeshShape>(hit->collider->shape)) return;
+    const Vec3 middle = from + motion.pose.rotation * bulk;
+    const Vec3 outward = glm::dot(hit->normal, middle - hit->point) < 0 ? -hit->normal : hit->normal;
+    const float beyond = glm::dot(hit->point - (from + move), outward);
+    if (beyond > kDeepestSinking) bullet.getWorldTransform().setOrigin(ToBullet(from + move + outward * beyond));
 }
 
 void DynamicBody::WriteBack() {

@@ -73,6 +73,7 @@ private:
     std::unique_ptr<btCompoundShape> compound;
     LayerMask layersMet;
     float thickness = 0;  ///< Half its least extent.
+    Vec3 bulk = kZero;    ///< The middle of its solids, from its centre of mass.
 
     // The settings that it was built with.
     float mass = 0;

@@ -67,6 +67,7 @@ Volume Volume::Of(const Collider& collider) {
     const Vec3 scale = Magnitudes(signedScale);
 
     Volume volume{{pose.position + pose.rotation * (signedScale * collider.centre), pose.rotation}};
+    volume.unscaled = signedScale == kOne;
     if (const auto* box = std::get_if<BoxShape>(&collider.shape)) {
         volume.half = box->size * scale * 0.5f;
     } else if (const auto* capsule = std::get_if<CapsuleShape>(&collider.shape)) {
@@ -81,6 +82,19 @@ Volume Volume::Of(const Collider& collider) {
         volume.triangles = (hull ? hull->triangles : std::get<MeshShape>(collider.shape).triangles).get();
         volume.half = signedScale;
     }
+    return volume;
+}
+
+// A running collider keeps its shape and centre, so at a scale of one its move changes the pose alone: that of its
+// object, for a box or an upright capsule. The result is the same to the bit.
+Volume Volume::Of(const Collider& collider, const Volume& before) {
+    const SceneObject& object = collider.Object();
+    const Pose& pose = object.WorldPose();
+    const auto* capsule = std::get_if<CapsuleShape>(&collider.shape);
+    const bool plain = (capsule && capsule->axis == Axis::Y) || std::holds_alternative<BoxShape>(collider.shape);
+    if (!plain || !before.unscaled || object.Scale() != kOne) return Of(collider);
+    Volume volume = before;
+    volume.pose = {pose.position + pose.rotation * collider.centre, pose.rotation};
     return volume;
 }
 

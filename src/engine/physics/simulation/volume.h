@@ -17,9 +17,12 @@ struct Volume {
     Vec3 half = kZero;
     float radius = 0;
     Kind kind = Kind::Box;
+    bool unscaled = false;                    ///< Made from an object at a scale of one.
     const TriangleList* triangles = nullptr;  ///< Of a hull or a mesh.
 
     static Volume Of(const Collider& collider);
+    /// The same as `Of`, from the volume that the running collider had before it moved.
+    static Volume Of(const Collider& collider, const Volume& before);
 
     bool IsPrimitive() const { return kind == Kind::Round || kind == Kind::Box; }
     /// A primitive that is turned about the vertical only, to within a degree or so.
