@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/physics/physics.h"
-#include "engine/render/mesh_renderer.h"
 #include "kits/character/third_person_controller.h"
 #include "kits/combat/camera_lens.h"
 #include "kits/combat/health_controller.h"
@@ -16,12 +15,6 @@ constexpr float kFlankAngle = 32;  ///< Degrees.
 /// Metres above the feet from which the sweeps start: inside the body, and below the lowest awning even at the top of
 /// a jump, since a sweep that starts inside something does not see it.
 constexpr float kPivotHeight = 1.1f;
-/// Metres from the head within which the lens swings up over it instead of pressing into it from behind.
-constexpr float kCramped = 1;
-/// How high above the feet the lens rises then, and how far back from there it goes.
-constexpr float kOverheadHeight = 2.9f;
-constexpr float kOverheadDistance = 1.6f;
-constexpr float kHeadHeight = 1.6f;
 constexpr Framing kDeathFraming{.fieldOfView = 50, .distance = 5, .side = 0, .height = 0.9f};
 
 Framing Blend(const Framing& from, const Framing& to, float fraction) {
@@ -134,11 +127,7 @@ ThirdPersonCamera::Sweep ThirdPersonCamera::Clearance(const Vec3& from, const Ve
 }
 
 ThirdPersonCamera::Boom ThirdPersonCamera::Reach(const Quat& view, bool level) const {
-    Vec3 chest = target->Object().Position() + kUp * std::min(current.height, kPivotHeight);
-    // Something standing out at chest height, such as a helicopter's rocket pod, can come within the lens's reach of
-    // the chest, and a sweep that starts inside it would not see it. The middle of the body is always clear, since the
-    // character's own capsule is wider than the lens.
-    if (!Clear(chest)) chest = target->Object().Position() + kUp * std::min(current.height, bodyHeight / 2);
+    const Vec3 chest = target->Object().Position() + kUp * std::min(current.height, kPivotHeight);
     const Vec3 back = view * -kForward;
     float shoulder = feet.y + current.height;
     if (level) {
@@ -173,77 +162,8 @@ void ThirdPersonCamera::Place(float seconds) {
     const Boom chosen = underCeiling ? Reach(view, true) : tilted;
 
     boom = std::min(chosen.room.distance, Lerp(boom, chosen.room.distance, Approach(6, seconds)));
-    Vec3 lens = chosen.pivot + Normalized(chosen.arm) * boom;
-
-    // With too little room behind, as with the back to a wall, it rises over the head and looks down on the character
-    // instead: up at once, and back down smoothly once there is room behind again. The two sweeps for that are made
-    // only while it is cramped or still coming down.
-    const Vec3 head = target->Object().Position() + kUp * std::min(kHeadHeight, current.height);
-    const Vec3 behind = chosen.pivot + Normalized(chosen.arm) * chosen.room.distance;
-    const bool cramped = Distance(behind, head) < kCramped;
-    if (cramped)
-        lift = 1;
-    else
-        lift = lift < 0.01f ? 0 : lift * (1 - Approach(3, seconds));
-    if (lift > 0) {
-        const Vec3 high = OverTheHead(chosen.pivot, view);
-        if (!cramped || Distance(high, head) > Distance(lens, head)) {
-            const Vec3 between = Lerp(lens, high, lift);
-            lens = Clear(between) ? between : high;
-        }
-    }
-    // The sweeps keep the lens out of what they meet, but not always out of what it already touched as it came in.
-    if (!Clear(lens)) {
-        const Vec3 middle = target->Object().Position() + kUp * std::min(current.height, bodyHeight / 2);
-        const Vec3 halfway = Lerp(lens, middle, 0.5f);
-        lens = Clear(halfway) ? halfway : middle;
-    }
-
-    // Close to the head, the view turns far enough to keep it in sight; from over the head, far enough down to show
-    // the shoulders too.
-    const Vec3 ahead = view * kForward;
-    const Vec3 focus = head - kUp * (0.6f * lift) - lens;
-    const float offAxis = Angle(ahead, focus);
-    const float allowed = current.fieldOfView * 0.25f;
-    tilt = offAxis > allowed ? Slerp(Quat{1, 0, 0, 0}, FromToRotation(ahead, focus), 1 - allowed / offAxis)
-                             : Quat{1, 0, 0, 0};
-
-    // Never from inside the body.
-    const Vec3 fromFeet = lens - target->Object().Position();
-    const float radius = LensRadius(*GetComponent<Camera>());
-    ShowCharacter(Length(Flat(fromFeet)) >= bodyRadius + radius || fromFeet.y >= bodyHeight + radius);
-
     const float steadiness = current.fieldOfView / framing.fieldOfView;
-    Object().SetPose({lens, tilt * view * shake.Wobble(steadiness)});
-}
-
-Vec3 ThirdPersonCamera::OverTheHead(const Vec3& pivot, const Quat& view) const {
-    const float rise = std::max(feet.y + kOverheadHeight - pivot.y, 0.0f);
-    const Vec3 crown = pivot + kUp * Clearance(pivot, kUp, rise).distance;
-    const Vec3 back = Flat(view * -kForward) * kOverheadDistance;
-    return crown + Normalized(back) * Clearance(crown, back, Length(back)).distance;
-}
-
-bool ThirdPersonCamera::Clear(const Vec3& lens) const {
-    const LayerMask solid = target->IsRunning() || mourning ? obstacles | vehicles : obstacles;
-    const float radius = LensRadius(*GetComponent<Camera>());
-    return Physics::OverlapSphere(lens, radius - 0.005f, {.layers = solid, .ignore = &target->Object()}).empty();
-}
-
-void ThirdPersonCamera::ShowCharacter(bool shown) {
-    if (shown) {
-        for (const Ref<MeshRenderer>& renderer : hidden) {
-            if (renderer) renderer->SetEnabled(true);
-        }
-        hidden.clear();
-        return;
-    }
-    // Searched each frame, so that a weapon drawn meanwhile is hidden too.
-    for (const Ref<MeshRenderer>& renderer : target->Object().GetComponentsInChildren<MeshRenderer>()) {
-        if (!renderer->IsEnabled()) continue;
-        renderer->SetEnabled(false);
-        hidden.push_back(renderer);
-    }
+    Object().SetPose({chosen.pivot + Normalized(chosen.arm) * boom, view * shake.Wobble(steadiness)});
 }
 
 }  // namespace halvex
