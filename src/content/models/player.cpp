@@ -2,6 +2,7 @@
 
 #include "content/city/sites.h"
 #include "content/models/character.h"
+#include "content/models/people/human.h"
 #include "content/models/projectiles.h"
 #include "content/models/weapons.h"
 #include "content/palette.h"
@@ -29,6 +30,8 @@ ThirdPersonCamera& AddCamera(SceneObject& player) {
     camera.obstacles = layers::kSeenSolids;
     camera.lowestFeet = sites::kWaterLevel;
     camera.vehicles = {layers::kVehicle};
+    camera.bodyRadius = human::kRadius;
+    camera.bodyHeight = human::kHeight;
     player.GetComponent<MeleeManager>()->onHit.Subscribe(&camera, [&camera] {
         camera.Shake(0.35f);
         camera.Flank();

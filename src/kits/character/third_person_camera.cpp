@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 #include "kits/character/third_person_controller.h"
 #include "kits/combat/camera_lens.h"
 #include "kits/combat/health_controller.h"
@@ -15,6 +16,12 @@ constexpr float kFlankAngle = 32;  ///< Degrees.
 /// Metres above the feet from which the sweeps start: inside the body, and below the lowest awning even at the top of
 /// a jump, since a sweep that starts inside something does not see it.
 constexpr float kPivotHeight = 1.1f;
+/// Metres from the head within which the lens swings up over it instead of pressing into it from behind.
+constexpr float kCramped = 1;
+/// How high above the feet the lens rises then, and how far back from there it goes.
+constexpr float kOverheadHeight = 2.9f;
+constexpr float kOverheadDistance = 1.6f;
+constexpr float kHeadHeight = 1.6f;
 constexpr Framing kDeathFraming{.fieldOfView = 50, .distance = 5, .side = 0, .height = 0.9f};
 
 Framing Blend(const Framing& from, const Framing& to, float fraction) {
@@ -127,6 +134,7 @@ ThirdPersonCamera::Sweep ThirdPersonCamera::Clearance(const Vec3& from, const Ve
 }
 
 ThirdPersonCamera::Boom ThirdPersonCamera::Reach(const Quat& view, bool level) const {
+    // Nothing that the character's capsule meets comes within its radius of the chest, which is more than the lens's.
     const Vec3 chest = target->Object().Position() + kUp * std::min(current.height, kPivotHeight);
     const Vec3 back = view * -kForward;
     float shoulder = feet.y + current.height;
@@ -162,8 +170,73 @@ void ThirdPersonCamera::Place(float seconds) {
     const Boom chosen = underCeiling ? Reach(view, true) : tilted;
 
     boom = std::min(chosen.room.distance, Lerp(boom, chosen.room.distance, Approach(6, seconds)));
+    Vec3 lens = chosen.pivot + Normalized(chosen.arm) * boom;
+
+    // With too little room behind, as with the back to a wall, it rises over the head and looks down on the character
+    // instead: up at once, and back down smoothly once there is room behind again. The two sweeps for that are made
+    // only while it is cramped or still coming down.
+    const Vec3 head = target->Object().Position() + kUp * std::min(kHeadHeight, current.height);
+    const Vec3 behind = chosen.pivot + Normalized(chosen.arm) * chosen.room.distance;
+    // Only a wall makes it cramped: a close framing asked for, such as a scope's, is left as it is.
+    const bool cramped = chosen.room.distance < Length(chosen.arm) - 0.05f && Distance(behind, head) < kCramped;
+    if (cramped)
+        lift = 1;
+    else
+        lift = lift < 0.01f ? 0 : lift * (1 - Approach(3, seconds));
+    if (lift > 0) {
+        const Vec3 high = OverTheHead(chosen.pivot, view);
+        // Each end is swept, but the way between them may cross something, such as the edge of a sunshade.
+        if (!cramped || Distance(high, head) > Distance(lens, head)) {
+            const Vec3 between = Lerp(lens, high, lift);
+            lens = Clear(between) ? between : cramped ? high : lens;
+        }
+    }
+
+    // From over the head, the view turns down far enough to keep the head and shoulders in sight.
+    const Vec3 ahead = view * kForward;
+    const Vec3 focus = head - kUp * 0.6f - lens;
+    const float offAxis = Angle(ahead, focus);
+    const float allowed = current.fieldOfView * 0.25f;
+    tilt = lift > 0 && offAxis > allowed
+               ? Slerp(Quat{1, 0, 0, 0}, FromToRotation(ahead, focus), lift * (1 - allowed / offAxis))
+               : Quat{1, 0, 0, 0};
+
+    // Never from inside the body.
+    const Vec3 fromFeet = lens - target->Object().Position();
+    const float radius = LensRadius(*GetComponent<Camera>());
+    ShowCharacter(Length(Flat(fromFeet)) >= bodyRadius + radius || fromFeet.y >= bodyHeight + radius);
+
     const float steadiness = current.fieldOfView / framing.fieldOfView;
-    Object().SetPose({chosen.pivot + Normalized(chosen.arm) * boom, view * shake.Wobble(steadiness)});
+    Object().SetPose({lens, tilt * view * shake.Wobble(steadiness)});
+}
+
+Vec3 ThirdPersonCamera::OverTheHead(const Vec3& pivot, const Quat& view) const {
+    const float rise = std::max(feet.y + kOverheadHeight - pivot.y, 0.0f);
+    const Vec3 crown = pivot + kUp * Clearance(pivot, kUp, rise).distance;
+    const Vec3 back = Flat(view * -kForward) * kOverheadDistance;
+    return crown + Normalized(back) * Clearance(crown, back, Length(back)).distance;
+}
+
+bool ThirdPersonCamera::Clear(const Vec3& lens) const {
+    const LayerMask solid = target->IsRunning() || mourning ? obstacles | vehicles : obstacles;
+    const float radius = LensRadius(*GetComponent<Camera>());
+    return Physics::OverlapSphere(lens, radius - 0.005f, {.layers = solid, .ignore = &target->Object()}).empty();
+}
+
+void ThirdPersonCamera::ShowCharacter(bool shown) {
+    if (shown) {
+        for (const Ref<MeshRenderer>& renderer : hidden) {
+            if (renderer) renderer->SetEnabled(true);
+        }
+        hidden.clear();
+        return;
+    }
+    // Searched each frame, so that a weapon drawn meanwhile is hidden too.
+    for (const Ref<MeshRenderer>& renderer : target->Object().GetComponentsInChildren<MeshRenderer>()) {
+        if (!renderer->IsEnabled()) continue;
+        renderer->SetEnabled(false);
+        hidden.push_back(renderer);
+    }
 }
 
 }  // namespace halvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
@@ -10,6 +11,7 @@
 namespace halvex {
 
 struct Damage;
+class MeshRenderer;
 class ThirdPersonController;
 class Tremor;
 
@@ -34,6 +36,8 @@ public:
     float maxPitch = 60;       ///< Degrees.
     float swingRate = 7;       ///< Degrees that it swings round for each metre that the character runs across the view.
     float swingDelay = 1.2f;   ///< Seconds after the last look or shot until it does.
+    float bodyRadius = 0.3f;   ///< Metres; the character's model is hidden while the lens is within that of its feet.
+    float bodyHeight = 1.8f;   ///< Metres.
 
     /// Turns right and down by degrees, and by fewer while it is zoomed in.
     void Look(const Vec2& degrees);
@@ -53,11 +57,13 @@ public:
     float ViewYaw() const { return yaw; }
     float ViewPitch() const { return pitch - kick; }
     /// Through the middle of the view, without the shaking.
-    ViewRay AimRay() const { return {Object().Position(), Euler(ViewPitch(), yaw, 0) * kForward}; }
+    ViewRay AimRay() const { return {Object().Position(), tilt * Euler(ViewPitch(), yaw, 0) * kForward}; }
 
 private:
     void OnCreate() override;
     void OnEnable() override { snapDue = true; }
+    /// Another camera may take over, from which the character must be seen.
+    void OnDisable() override { ShowCharacter(true); }
     void OnStart() override { Snap(); }
     void OnLateUpdate() override;
 
@@ -81,6 +87,9 @@ private:
         bool Cramped() const { return room.distance < Length(arm) / 2; }
     };
     Boom Reach(const Quat& view, bool level) const;
+    Vec3 OverTheHead(const Vec3& pivot, const Quat& view) const;
+    bool Clear(const Vec3& lens) const;
+    void ShowCharacter(bool shown);
 
     std::optional<Framing> zoom;
     Framing current;
@@ -92,6 +101,9 @@ private:
     float boom = 0;             ///< Metres behind the shoulder, as far as walls allow.
     bool underCeiling = false;  ///< It goes level, under something overhead.
     float ceiling = 0;          ///< The height of the underside of that.
+    float lift = 0;             ///< From 0 behind the shoulder to 1 over the head, when there is no room behind.
+    Quat tilt{1, 0, 0, 0};      ///< Turns the view further down onto the head, when the lens is that close.
+    std::vector<Ref<MeshRenderer>> hidden;  ///< The character's, while the lens is within its body.
     double lastLook = 0;
     double flankEnd = 0;
     bool snapDue = true;

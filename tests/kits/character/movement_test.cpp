@@ -2,6 +2,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "kits/character/third_person_controller.h"
 #include "kits/combat/camera_lens.h"
 #include "support/arena.h"
@@ -149,6 +150,113 @@ TEST(CharacterCamera, StaysOnThePlayersSideOfThinThingsAndKeepsThePlayerInView) 
         arena.RunFrames(1);
         ExpectAClearViewOfThePlayer(arena, std::string(row.name) + ", then across the lens");
     }
+}
+
+/// Whether the player's model is drawn.
+bool PlayerShown(const Arena& arena) {
+    for (const Ref<MeshRenderer>& renderer : arena.rig.object->GetComponentsInChildren<MeshRenderer>()) {
+        if (renderer->IsEnabled()) return true;
+    }
+    return false;
+}
+
+TEST(CharacterCamera, KeepsThePlayerInViewWithNoRoomBehind) {
+    // A helicopter on its skids: a cabin, and rocket pods at chest height that stand out from it on both sides. The
+    // player steps out beside it and turns the view right round.
+    const struct {
+        const char* name;
+        Vec3 offset;  ///< Of the helicopter from the player.
+    } cases[] = {
+        {"in front of the pod", {1.4f, 0, -0.9f}},
+        {"touching the pod's end", {1.3f, 0, -0.65f}},
+        {"beside the cabin, under the pod", {1.75f, 0, 0.6f}},
+    };
+    for (const auto& row : cases) {
+        Arena arena;
+        Arena::AddBlock("Cabin", row.offset + Vec3{0, 0, 0.45f}, {2.1f, 2.5f, 3.9f}, layers::kVehicle);
+        Arena::AddBlock("Pods", row.offset + Vec3{0, 0.65f, -0.7f}, {3.3f, 0.6f, 2.1f}, layers::kVehicle);
+        Arena::AddBlock("Fin", row.offset + Vec3{0, 1.35f, -4.55f}, {0.16f, 1.65f, 1}, layers::kVehicle);
+        arena.Run(0.5f);
+        for (int step = 0; step < 12; ++step) {
+            Input::SendLook({30, 0});
+            arena.Run(0.7f);
+            const std::string where = fmt::format("{}, turned {}", row.name, 30 * (step + 1));
+            const Camera& camera = *arena.rig.camera->GetComponent<Camera>();
+            const Vec3 lens = camera.Object().Position();
+            const Vec3 head = arena.PlayerPosition() + kUp * 1.6f;
+            EXPECT_TRUE(
+                Physics::OverlapSphere(lens, LensRadius(camera) - 0.005f, {.ignore = arena.rig.object.Get()}).empty())
+                << where;
+            const bool withinBody = Length(Flat(lens - arena.PlayerPosition())) < 0.3f + LensRadius(camera) &&
+                                    lens.y < arena.PlayerPosition().y + 1.8f + LensRadius(camera);
+            if (withinBody) {
+                EXPECT_FALSE(PlayerShown(arena)) << where;
+            } else {
+                EXPECT_TRUE(PlayerShown(arena)) << where;
+                EXPECT_GT(camera.GetFrustum().DepthOf(head), 0) << where;
+                EXPECT_GT(Distance(lens, head), 1) << where;
+            }
+        }
+    }
+}
+
+TEST(CharacterCamera, LooksDownOnAPlayerBackedAgainstAWall) {
+    Arena arena;
+    Arena::AddBlock("Wall", {0, 0, -0.8f}, {20, 6, 1});
+    arena.Run(0.5f);
+    ExpectAClearViewOfThePlayer(arena, "backed against a wall");
+    EXPECT_TRUE(PlayerShown(arena));
+    // Walking away, it eases back out behind the player.
+    arena.Press(Key::W, 2);
+    arena.Run(1);
+    ExpectAClearViewOfThePlayer(arena, "walked away");
+    EXPECT_GT(Distance(arena.rig.camera->Position(), arena.PlayerPosition() + kUp * 1.6f), 4);
+}
+
+TEST(CharacterCamera, ComingDownFromOverTheHeadDoesNotPassThroughASunshade) {
+    Arena arena;
+    SceneObject& wall = Arena::AddBlock("Wall", {0, 0, -0.8f}, {20, 6, 1});
+    arena.Run(0.5f);
+    ASSERT_GT(arena.rig.camera->Position().y, 2.6f);
+    // The wall gives way to a sunshade that reaches back from just behind the player, between the lens over the head
+    // and the spot under the sunshade to which it comes down.
+    wall.Destroy();
+    Arena::AddBlock("Sunshade", {0, 2.3f, -3.6f}, {6, 0.06f, 6}, layers::kCanopy);
+    const Camera& camera = *arena.rig.camera->GetComponent<Camera>();
+    for (int frame = 0; frame < 90; ++frame) {
+        arena.RunFrames(1);
+        const Vec3 lens = camera.Object().Position();
+        ASSERT_TRUE(
+            Physics::OverlapSphere(lens, LensRadius(camera) - 0.005f, {.ignore = arena.rig.object.Get()}).empty())
+            << "frame " << frame << " " << lens.y << " " << lens.z;
+    }
+}
+
+TEST(CharacterCamera, HidesThePlayerRatherThanShowTheInsideOfTheBodyInANook) {
+    // A wall behind, a low roof and a wall either side: nowhere for the lens but next to the player.
+    Arena arena;
+    Arena::AddBlock("Back", {0, 0, -0.8f}, {6, 4, 1});
+    Arena::AddBlock("Roof", {0, 2.05f, 0}, {6, 0.2f, 6});
+    Arena::AddBlock("Left", {-0.85f, 0, 0}, {1, 2.05f, 6});
+    Arena::AddBlock("Right", {0.85f, 0, 0}, {1, 2.05f, 6});
+    arena.Run(0.5f);
+    const Camera& camera = *arena.rig.camera->GetComponent<Camera>();
+    const Vec3 lens = camera.Object().Position();
+    EXPECT_TRUE(Physics::OverlapSphere(lens, LensRadius(camera) - 0.005f, {.ignore = arena.rig.object.Get()}).empty());
+    EXPECT_LT(Length(Flat(lens - arena.PlayerPosition())), 0.3f + LensRadius(camera));
+    EXPECT_FALSE(PlayerShown(arena));
+    // A camera switched off, as when the player gets into a car, gives the model back.
+    arena.rig.camera->SetActive(false);
+    EXPECT_TRUE(PlayerShown(arena));
+    arena.rig.camera->SetActive(true);
+    arena.RunFrames(1);
+    EXPECT_FALSE(PlayerShown(arena));
+    // Out of the nook, the player is seen again.
+    Scenes::Find("Back")->Destroy();
+    Scenes::Find("Roof")->Destroy();
+    arena.Run(1.5f);
+    ExpectAClearViewOfThePlayer(arena, "out of the nook");
+    EXPECT_TRUE(PlayerShown(arena));
 }
 
 TEST(CharacterCamera, IsBehindATeleportedPlayerAtOnce) {
