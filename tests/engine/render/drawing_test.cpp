@@ -156,14 +156,13 @@ protected:
                               }};
         return Instantiate(recipe, {});
     }
+    static std::vector<Bounds> WallHalves() {
+        return {Standing({40, 30, 2}, {-21, 0, 20}), Standing({40, 30, 2}, {21, 0, 20})};
+    }
     void AddWall() {
         MeshBuilder b;
-        std::vector<Bounds> halves;
-        for (const float side : {-1.0f, 1.0f}) {
-            halves.push_back(Standing({40, 30, 2}, {side * 21, 0, 20}));
-            b.Box(halves.back().Centre(), halves.back().Size(), kGrey);
-        }
-        AddScenery(b.Build(), halves);
+        for (const Bounds& half : WallHalves()) b.Box(half.Centre(), half.Size(), kGrey);
+        AddScenery(b.Build(), WallHalves());
     }
     std::vector<std::uint8_t> Picture(const Pose& pose) {
         camera->Object().SetPose(pose);
@@ -202,14 +201,20 @@ TEST_F(DrawingScenery, ScenerySeenInPartOrThroughAGapLooksAsIfDrawnBoxByBox) {
 }
 
 TEST_F(DrawingScenery, OnlyThePartsOfAMeshThatMayShowAreSent) {
-    const SharedMesh boxes = Boxes(0, kRows * kRows);
+    // Modelled a column after another, so that a column hidden behind the wall is a run that can be skipped.
+    MeshBuilder b;
+    for (int i = 0; i < kRows * kRows; ++i) {
+        const Bounds box = BoxAt(i % kRows * kRows + i / kRows);
+        b.Box(box.Centre(), box.Size(), kRed);
+    }
     engine.Draw();
     GpuMesh uploaded;
-    uploaded.Upload(*boxes);
-    const auto sent = [&](const Pose& pose, const Vec2& low = Vec2(-1), const Vec2& high = Vec2(1)) {
+    uploaded.Upload(*b.Build());
+    const auto sent = [&](const Pose& pose, const Vec2& low = Vec2(-1), const Vec2& high = Vec2(1),
+                          const Horizon* horizon = nullptr) {
         camera->Object().SetPose(pose);
         const View view = View::Of(*camera);
-        return uploaded.DrawFacing(view, kZero, view.Within(low, high));
+        return uploaded.DrawFacing(view, kZero, view.Within(low, high), horizon);
     };
     const int all = uploaded.TriangleCount();
     EXPECT_EQ(all, kRows * kRows * 12);
@@ -224,6 +229,17 @@ TEST_F(DrawingScenery, OnlyThePartsOfAMeshThatMayShowAreSent) {
     EXPECT_LT(near, all / 10);
     EXPECT_LT(sent(corner, {-0.1f, -0.1f}, {0.1f, 0.1f}), near);
     EXPECT_EQ(sent({{0, 6, 0}, Euler(0, 180, 0)}), 0);
+
+    // From behind the wall, only what shows through the slit.
+    const Pose behind{{0, 2, 0}, kUnturned};
+    Horizon horizon;
+    horizon.Reset(behind, camera->HalfExtent());
+    for (const Bounds& half : WallHalves()) horizon.Add(half);
+    horizon.Close();
+    const int open = sent(behind);
+    const int through = sent(behind, Vec2(-1), Vec2(1), &horizon);
+    EXPECT_GT(through, 0);
+    EXPECT_LT(through, open / 4);
 }
 
 TEST_F(Drawing, AScreenshotIsWrittenOrItsFailureIsTold) {

@@ -86,7 +86,7 @@ void GpuMesh::Draw(int instances) const {
     DrawRange(0, TriangleCount() * 3, instances);
 }
 
-int GpuMesh::DrawFacing(const View& view, const Vec3& position, const Frustum& seen) const {
+int GpuMesh::DrawFacing(const View& view, const Vec3& position, const Frustum& seen, const Horizon* horizon) const {
     // Drawing so few triangles in vain is cheaper than another call.
     constexpr GLsizei kNotWorthSkipping = 16 * 3;
     const Vec3 eye = view.pose.position - (view.parallel ? view.pose.rotation * kForward * 1e6f : position);
@@ -105,6 +105,7 @@ int GpuMesh::DrawFacing(const View& view, const Vec3& position, const Frustum& s
         if (group.firstRange == group.endRange || along < group.rearmost) continue;
         for (const Range& range : std::span(ranges).subspan(group.firstRange, group.endRange - group.firstRange)) {
             if (along < range.rearmost || !local.Touches(range.bounds)) continue;
+            if (horizon && horizon->Hides({range.bounds.min + position, range.bounds.max + position})) continue;
             if (first == end || range.first - end > kNotWorthSkipping) {
                 flush();
                 first = range.first;

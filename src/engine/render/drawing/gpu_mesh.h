@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/render/drawing/horizon.h"
 #include "engine/render/drawing/view.h"
 #include "engine/render/gl.h"
 #include "engine/render/mesh.h"
@@ -16,9 +17,9 @@ public:
     void Upload(const Mesh& mesh);
     int TriangleCount() const { return triangleCount; }
     void Draw(int instances = 1) const;
-    /// For a mesh that is neither turned nor scaled. Draws only what may face the view and touch `seen`, which is in
-    /// world space, and tells how many triangles that was.
-    int DrawFacing(const View& view, const Vec3& position, const Frustum& seen) const;
+    /// For a mesh that is neither turned nor scaled. Draws only what may face the view, touch `seen` and, given that
+    /// horizon, rise above it, and tells how many triangles that was. `seen` is in world space.
+    int DrawFacing(const View& view, const Vec3& position, const Frustum& seen, const Horizon* horizon = nullptr) const;
 
 private:
     /// Triangles that lie close together and face the same way.

@@ -123,7 +123,8 @@ void MeshPainter::FaceFront(bool mirrored) {
     if (std::exchange(bound.frontFace, way) != way) glFrontFace(way);
 }
 
-void MeshPainter::Draw(std::span<const DrawList::Item> items, std::span<const Vec4> rows, const View& view, Pass pass) {
+void MeshPainter::Draw(std::span<const DrawList::Item> items, std::span<const Vec4> rows, const View& view, Pass pass,
+                       const Horizon* horizon) {
     bound = {};
     while (!items.empty()) {
         const DrawList::Item& item = items[0];
@@ -153,7 +154,8 @@ void MeshPainter::Draw(std::span<const DrawList::Item> items, std::span<const Ve
             const auto own = rows.subspan(item.firstRow, 3);
             Use(features, *item.material, own);
             if (item.upright) {
-                drawn = mesh.DrawFacing(view, {own[0].w, own[1].w, own[2].w}, item.seen ? *item.seen : view.frustum);
+                const Vec3 position(own[0].w, own[1].w, own[2].w);
+                drawn = mesh.DrawFacing(view, position, item.seen ? *item.seen : view.frustum, horizon);
             } else {
                 mesh.Draw();
             }

@@ -44,8 +44,10 @@ public:
 
     explicit MeshPainter(bool software) : software(software) {}
 
-    /// In their order; neighbours that share mesh and material become instances of one call.
-    void Draw(std::span<const DrawList::Item> items, std::span<const Vec4> rows, const View& view, Pass pass);
+    /// In their order; neighbours that share mesh and material become instances of one call. What the horizon of the
+    /// view hides, if one is given, is left out.
+    void Draw(std::span<const DrawList::Item> items, std::span<const Vec4> rows, const View& view, Pass pass,
+              const Horizon* horizon = nullptr);
     /// Behind everything, as if infinitely far away.
     void DrawSky(const SharedMesh& dome);
     /// A software driver transforms on this thread and fills pixels on the others, but only once it is told to. Telling

@@ -146,7 +146,9 @@ void Renderer::DrawWorld(const View& view) {
     constexpr auto kColor = MeshPainter::Pass::Color;
     glClearColor(weather.horizon.r, weather.horizon.g, weather.horizon.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (const DrawList* list : {&moverList, &sceneryList}) painter.Draw(list->opaque, list->rows, view, kColor);
+    for (const DrawList* list : {&moverList, &sceneryList}) {
+        painter.Draw(list->opaque, list->rows, view, kColor, &horizon);
+    }
 
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_LEQUAL);
@@ -156,7 +158,9 @@ void Renderer::DrawWorld(const View& view) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_CULL_FACE);
-    for (const DrawList* list : {&sceneryList, &moverList}) painter.Draw(list->blended, list->rows, view, kColor);
+    for (const DrawList* list : {&sceneryList, &moverList}) {
+        painter.Draw(list->blended, list->rows, view, kColor, &horizon);
+    }
     glDisable(GL_CULL_FACE);
     particles.Draw(Stage::Get().effects, view);
 }
