@@ -1,6 +1,7 @@
 #include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawing/gpu_mesh.h"
+#include "engine/render/drawing/mesh_painter.h"
 #include "engine/render/gl.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
@@ -240,6 +241,22 @@ TEST_F(DrawingScenery, OnlyThePartsOfAMeshThatMayShowAreSent) {
     const int through = sent(behind, Vec2(-1), Vec2(1), &horizon);
     EXPECT_GT(through, 0);
     EXPECT_LT(through, open / 4);
+}
+
+TEST(DrawingScissor, NeighboursShareARectangleWhileItAddsFewPixels) {
+    const auto within = [](std::optional<glm::ivec4> scissor) {
+        DrawList::Item item{};
+        item.scissor = scissor;
+        return item;
+    };
+    const std::vector<DrawList::Item> items{
+        within(glm::ivec4(100, 100, 200, 100)), within(glm::ivec4(250, 120, 100, 100)),
+        within(glm::ivec4(1100, 600, 20, 20)), within(glm::ivec4(260, 130, 10, 10))};
+    // The first two overlap; the third is far off and would widen theirs many times over.
+    EXPECT_EQ(SharedScissor(items), glm::ivec4(100, 100, 250, 120));
+    EXPECT_EQ(SharedScissor(std::span(items).subspan(2)), glm::ivec4(1100, 600, 20, 20));
+    // One that may show anywhere ends the run.
+    EXPECT_EQ(SharedScissor(std::vector{items[0], within(std::nullopt), items[1]}), items[0].scissor);
 }
 
 TEST_F(Drawing, AScreenshotIsWrittenOrItsFailureIsTold) {

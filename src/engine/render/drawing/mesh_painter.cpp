@@ -46,6 +46,23 @@ std::string DefinesOf(unsigned features) {
     return defines;
 }
 
+/// Of rectangles given as left, bottom, width and height.
+bool Contains(const glm::ivec4& outer, const glm::ivec4& inner) {
+    return glm::all(glm::lessThanEqual(glm::ivec2(outer), glm::ivec2(inner))) &&
+           glm::all(glm::greaterThanEqual(glm::ivec2(outer) + glm::ivec2(outer.z, outer.w),
+                                          glm::ivec2(inner) + glm::ivec2(inner.z, inner.w)));
+}
+
+glm::ivec4 Union(const glm::ivec4& a, const glm::ivec4& b) {
+    const glm::ivec2 low = glm::min(glm::ivec2(a), glm::ivec2(b));
+    const glm::ivec2 high = glm::max(glm::ivec2(a) + glm::ivec2(a.z, a.w), glm::ivec2(b) + glm::ivec2(b.z, b.w));
+    return {low, high - low};
+}
+
+long Area(const glm::ivec4& rectangle) {
+    return long{rectangle.z} * rectangle.w;
+}
+
 bool AreAlike(const DrawList::Item& a, const DrawList::Item& b) {
     return *a.mesh == *b.mesh && a.material == b.material && a.mirrored == b.mirrored && !a.jointed && !b.jointed &&
            !a.scissor && !b.scissor;
@@ -56,6 +73,20 @@ std::array<Vec4, 3> RowsOf(const Vec3& x, const Vec3& y, const Vec3& z, const Ve
 }
 
 }  // namespace
+
+glm::ivec4 SharedScissor(std::span<const DrawList::Item> items) {
+    // Pixels outside an item's rectangle are hidden anyway, so a wider one shows the same. Each change of it costs a
+    // software driver a copy of its state on the thread that the frame waits for, which costs more than the hidden
+    // pixels of a rectangle up to twice the size of the two.
+    glm::ivec4 shared = *items[0].scissor;
+    for (const DrawList::Item& next : items.subspan(1)) {
+        if (!next.scissor) break;
+        const glm::ivec4 both = Union(shared, *next.scissor);
+        if (Area(both) > 2 * (Area(shared) + Area(*next.scissor))) break;
+        shared = both;
+    }
+    return shared;
+}
 
 void DrawList::Clear() {
     opaque.clear();
@@ -135,10 +166,7 @@ void MeshPainter::Draw(std::span<const DrawList::Item> items, std::span<const Ve
         const GpuMesh& mesh = meshes.Get(*item.mesh);
         int drawn = mesh.TriangleCount() * static_cast<int>(count);
         FaceFront(item.mirrored);
-        if (item.scissor) {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(item.scissor->x, item.scissor->y, item.scissor->z, item.scissor->w);
-        }
+        Scissor(items);
         if (item.jointed) {
             Use(features | kJointed, *item.material, rows.subspan(item.firstRow, 3 * std::size_t{kMaxBones}));
             mesh.Draw();
@@ -160,11 +188,24 @@ void MeshPainter::Draw(std::span<const DrawList::Item> items, std::span<const Ve
                 mesh.Draw();
             }
         }
-        if (item.scissor) glDisable(GL_SCISSOR_TEST);
         items = items.subspan(count);
         waiting += drawn;
         if (waiting > kTrianglesPerHandOver) HandOver();
     }
+    if (bound.scissor) glDisable(GL_SCISSOR_TEST);
+}
+
+void MeshPainter::Scissor(std::span<const DrawList::Item> items) {
+    const std::optional<glm::ivec4>& wanted = items[0].scissor;
+    if (!wanted) {
+        if (std::exchange(bound.scissor, std::nullopt)) glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    if (bound.scissor && Contains(*bound.scissor, *wanted)) return;
+    const glm::ivec4 shared = SharedScissor(items);
+    if (!bound.scissor) glEnable(GL_SCISSOR_TEST);
+    bound.scissor = shared;
+    glScissor(shared.x, shared.y, shared.z, shared.w);
 }
 
 void MeshPainter::HandOver() {

@@ -37,6 +37,10 @@ private:
     void AddRows(const Pose& pose, const Vec3& scale, const Pose& bone);
 };
 
+/// The scissor rectangle for the first of the items, which has one, widened to take in those of the neighbours that
+/// follow while that adds few pixels, so that they can keep it.
+glm::ivec4 SharedScissor(std::span<const DrawList::Item> items);
+
 /// Draws meshes, with the shader variant that each needs.
 class MeshPainter {
 public:
@@ -69,10 +73,13 @@ private:
     struct Bound {
         const Variant* variant = nullptr;
         GLenum frontFace = 0;
+        std::optional<glm::ivec4> scissor;  ///< While the scissor test is on.
     };
 
     void Use(unsigned features, const Material& material, std::span<const Vec4> rows);
     void FaceFront(bool mirrored);
+    /// Lets the first item show within its rectangle, if it has one.
+    void Scissor(std::span<const DrawList::Item> items);
 
     bool software;
     Bound bound;
