@@ -243,6 +243,30 @@ TEST_F(DrawingScenery, OnlyThePartsOfAMeshThatMayShowAreSent) {
     EXPECT_LT(through, open / 4);
 }
 
+TEST_F(DrawingScenery, NothingThatLooksAwayIsSentBetweenWhatShows) {
+    // A row of boxes seen from above, between and in front of them: each face of a box is a run of its own, and
+    // those that look away lie between those that show.
+    MeshBuilder b;
+    for (int i = -2; i <= 2; ++i) b.Box({static_cast<float>(i) * 15, 1, 0}, Vec3(2), ColorOf(i + 2));
+    const SharedMesh mesh = b.Build();
+    engine.Draw();
+    GpuMesh uploaded;
+    uploaded.Upload(*mesh);
+    const Pose pose{{0, 50, -20}, Euler(60, 0, 0)};
+    camera->Object().SetPose(pose);
+    const View view = View::Of(*camera);
+    int facing = 0;
+    const auto& points = mesh->Vertices();
+    const auto& corners = mesh->Triangles();
+    for (std::size_t i = 0; i < corners.size(); i += 3) {
+        const Vec3 a = points[corners[i]].position;
+        facing += glm::dot(glm::cross(points[corners[i + 1]].position - a, points[corners[i + 2]].position - a),
+                           pose.position - a) > 0;
+    }
+    EXPECT_EQ(facing, 5 * 2 * 2 + 4 * 2);
+    EXPECT_EQ(uploaded.DrawFacing(view, kZero, Frustum{}), facing);
+}
+
 TEST(DrawingScissor, NeighboursShareARectangleWhileItAddsFewPixels) {
     const auto within = [](std::optional<glm::ivec4> scissor) {
         DrawList::Item item{};

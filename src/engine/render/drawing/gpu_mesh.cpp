@@ -6,8 +6,9 @@ namespace halvex {
 
 namespace {
 
-// A range that is smaller is not worth its test, and one that is larger is seldom hidden in whole.
-constexpr GLsizei kRangeTriangles = 48;
+// A range that is smaller is not worth its test, and one that is larger is seldom hidden in whole. On a software
+// driver a triangle sent in vain costs more than a call.
+constexpr GLsizei kRangeTriangles = 24;
 constexpr float kRangeWidth = 12;  // Metres, unless a single triangle is wider.
 
 float Widest(const Bounds& bounds) {
@@ -87,8 +88,6 @@ void GpuMesh::Draw(int instances) const {
 }
 
 int GpuMesh::DrawFacing(const View& view, const Vec3& position, const Frustum& seen, const Horizon* horizon) const {
-    // Drawing so few triangles in vain is cheaper than another call.
-    constexpr GLsizei kNotWorthSkipping = 16 * 3;
     const Vec3 eye = view.pose.position - (view.parallel ? view.pose.rotation * kForward * 1e6f : position);
     Frustum local = seen;
     for (Vec4& plane : local.planes) plane.w += glm::dot(Vec3(plane), position);
@@ -106,7 +105,7 @@ int GpuMesh::DrawFacing(const View& view, const Vec3& position, const Frustum& s
         for (const Range& range : std::span(ranges).subspan(group.firstRange, group.endRange - group.firstRange)) {
             if (along < range.rearmost || !local.Touches(range.bounds)) continue;
             if (horizon && horizon->Hides({range.bounds.min + position, range.bounds.max + position})) continue;
-            if (first == end || range.first - end > kNotWorthSkipping) {
+            if (range.first != end) {
                 flush();
                 first = range.first;
             }
