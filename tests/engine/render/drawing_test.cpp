@@ -215,7 +215,7 @@ TEST_F(DrawingScenery, OnlyThePartsOfAMeshThatMayShowAreSent) {
                           const Horizon* horizon = nullptr) {
         camera->Object().SetPose(pose);
         const View view = View::Of(*camera);
-        return uploaded.DrawFacing(view, kZero, view.Within(low, high), horizon);
+        return uploaded.DrawFacing(view, {}, view.Within(low, high), horizon);
     };
     const int all = uploaded.TriangleCount();
     EXPECT_EQ(all, kRows * kRows * 12);
@@ -244,27 +244,30 @@ TEST_F(DrawingScenery, OnlyThePartsOfAMeshThatMayShowAreSent) {
 }
 
 TEST_F(DrawingScenery, NothingThatLooksAwayIsSentBetweenWhatShows) {
-    // A row of boxes seen from above, between and in front of them: each face of a box is a run of its own, and
-    // those that look away lie between those that show.
+    // A row of boxes seen from above and in front: each face of a box is a run of its own, and those that look away
+    // lie between those that show. The row is placed as it is, and turned as a car would be: turned, it runs away
+    // from the eye, whose side it then hides.
     MeshBuilder b;
     for (int i = -2; i <= 2; ++i) b.Box({static_cast<float>(i) * 15, 1, 0}, Vec3(2), ColorOf(i + 2));
     const SharedMesh mesh = b.Build();
     engine.Draw();
     GpuMesh uploaded;
     uploaded.Upload(*mesh);
-    const Pose pose{{0, 50, -20}, Euler(60, 0, 0)};
-    camera->Object().SetPose(pose);
+    const Vec3 eye{0, 50, -20};
+    camera->Object().SetPose({eye, Euler(60, 0, 0)});
     const View view = View::Of(*camera);
-    int facing = 0;
-    const auto& points = mesh->Vertices();
-    const auto& corners = mesh->Triangles();
-    for (std::size_t i = 0; i < corners.size(); i += 3) {
-        const Vec3 a = points[corners[i]].position;
-        facing += glm::dot(glm::cross(points[corners[i + 1]].position - a, points[corners[i + 2]].position - a),
-                           pose.position - a) > 0;
+    for (const Pose& placed : {Pose{}, Pose{{0, 0, 2}, Euler(0, 90, 0)}, Pose{{-4, 2, 1}, Euler(10, 35, -5)}}) {
+        int facing = 0;
+        const auto& points = mesh->Vertices();
+        const auto& corners = mesh->Triangles();
+        const auto world = [&](std::uint32_t i) { return placed.position + placed.rotation * points[i].position; };
+        for (std::size_t i = 0; i < corners.size(); i += 3) {
+            const Vec3 a = world(corners[i]);
+            facing += glm::dot(glm::cross(world(corners[i + 1]) - a, world(corners[i + 2]) - a), eye - a) > 0;
+        }
+        EXPECT_GE(facing, 5 * 2 * 2);
+        EXPECT_EQ(uploaded.DrawFacing(view, placed, Frustum{}), facing) << placed.position.x;
     }
-    EXPECT_EQ(facing, 5 * 2 * 2 + 4 * 2);
-    EXPECT_EQ(uploaded.DrawFacing(view, kZero, Frustum{}), facing);
 }
 
 TEST(DrawingScissor, NeighboursShareARectangleWhileItAddsFewPixels) {

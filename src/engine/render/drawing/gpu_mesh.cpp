@@ -87,10 +87,21 @@ void GpuMesh::Draw(int instances) const {
     DrawRange(0, TriangleCount() * 3, instances);
 }
 
-int GpuMesh::DrawFacing(const View& view, const Vec3& position, const Frustum& seen, const Horizon* horizon) const {
-    const Vec3 eye = view.pose.position - (view.parallel ? view.pose.rotation * kForward * 1e6f : position);
+int GpuMesh::DrawFacing(const View& view, const Pose& pose, const Frustum& seen, const Horizon* horizon) const {
+    const Vec3& position = pose.position;
+    const bool turned = pose.rotation != kUnturned;
+    const Quat back = Inverse(pose.rotation);
+    Vec3 eye = view.pose.position - (view.parallel ? view.pose.rotation * kForward * 1e6f : position);
+    if (turned) eye = back * (view.parallel ? eye - position : eye);
     Frustum local = seen;
-    for (Vec4& plane : local.planes) plane.w += glm::dot(Vec3(plane), position);
+    for (Vec4& plane : local.planes) {
+        plane.w += glm::dot(Vec3(plane), position);
+        if (turned) plane = Vec4(back * Vec3(plane), plane.w);
+    }
+    const auto hidden = [&](const Bounds& bounds) {
+        return turned ? horizon->Hides(bounds.Transformed(pose, kOne))
+                      : horizon->Hides({bounds.min + position, bounds.max + position});
+    };
     GLsizei first = 0;
     GLsizei end = 0;
     GLsizei drawn = 0;
@@ -104,7 +115,7 @@ int GpuMesh::DrawFacing(const View& view, const Vec3& position, const Frustum& s
         if (group.firstRange == group.endRange || along < group.rearmost) continue;
         for (const Range& range : std::span(ranges).subspan(group.firstRange, group.endRange - group.firstRange)) {
             if (along < range.rearmost || !local.Touches(range.bounds)) continue;
-            if (horizon && horizon->Hides({range.bounds.min + position, range.bounds.max + position})) continue;
+            if (horizon && hidden(range.bounds)) continue;
             if (range.first != end) {
                 flush();
                 first = range.first;

@@ -114,12 +114,13 @@ void DrawList::Add(const MeshRenderer& renderer, float distance) {
         AddRows(pose, scale, {});
     }
 
-    const bool upright = !jointed && pose.rotation == kUnturned && scale == kOne;
+    const bool unscaled = !jointed && scale == kOne;
     const auto add = [&](const SharedMesh& mesh, const SharedMaterial& shared) {
         if (!mesh) return;
         const Material* material = shared ? shared.get() : &kPlain;
         (IsBlended(*material) ? blended : opaque)
-            .push_back({&mesh, material, distance, firstRow, jointed, upright, scale.x * scale.y * scale.z < 0});
+            .push_back({&mesh, material, distance, firstRow, jointed, unscaled, scale.x * scale.y * scale.z < 0,
+                        pose.rotation});
     };
     if (renderer.farMesh && distance > renderer.farDistance && !renderer.parts.empty()) {
         add(renderer.farMesh, renderer.parts[0].material);
@@ -181,9 +182,9 @@ void MeshPainter::Draw(std::span<const DrawList::Item> items, std::span<const Ve
         } else {
             const auto own = rows.subspan(item.firstRow, 3);
             Use(features, *item.material, own);
-            if (item.upright) {
-                const Vec3 position(own[0].w, own[1].w, own[2].w);
-                drawn = mesh.DrawFacing(view, position, item.seen ? *item.seen : view.frustum, horizon);
+            if (item.unscaled) {
+                const Pose pose{{own[0].w, own[1].w, own[2].w}, item.rotation};
+                drawn = mesh.DrawFacing(view, pose, item.seen ? *item.seen : view.frustum, horizon);
             } else {
                 mesh.Draw();
             }

@@ -19,8 +19,9 @@ public:
         float distance;
         int firstRow;  ///< Of three for the object, or of three for each bone.
         bool jointed;
-        bool upright;  ///< Neither turned nor scaled.
+        bool unscaled;  ///< Nor jointed.
         bool mirrored;
+        Quat rotation;                      ///< Of the object.
         std::optional<glm::ivec4> scissor;  ///< The pixels outside which it is hidden: left, bottom, width, height.
         std::optional<Frustum> seen;        ///< In world space, the part of the view through which it shows.
     };
