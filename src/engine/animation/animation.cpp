@@ -6,7 +6,8 @@
 namespace halvex {
 namespace {
 
-constexpr std::size_t kLookAhead = 4;  ///< Animators.
+constexpr std::size_t kLookAhead = 6;  ///< Animators.
+constexpr int kMoveStages = 4;
 
 }  // namespace
 
@@ -30,9 +31,14 @@ void Animation::Run() {
     const float seconds = Time::Delta();
     const std::size_t count = animators.size();
     const auto at = [&](std::size_t i) { return i < count ? animators[i] : nullptr; };
+    // Each animator moves its object, which reaches that object's colliders and children: so those are fetched in
+    // stages too, one animator apart.
     for (std::size_t i = 0; i < count; ++i) {
         if (const Animator* later = at(i + 2 * kLookAhead)) Prefetch(*later);
         if (const Animator* soon = at(i + kLookAhead)) Prefetch(soon->Object());
+        for (int stage = 0; stage < kMoveStages; ++stage) {
+            if (const Animator* next = at(i + kLookAhead - 1 - stage)) next->Object().PrefetchMove(stage);
+        }
         if (animators[i]) animators[i]->Advance(seconds);
     }
 }
