@@ -6,8 +6,9 @@
 namespace halvex {
 namespace {
 
-constexpr std::size_t kLookAhead = 6;  ///< Animators.
 constexpr int kMoveStages = 4;
+constexpr std::size_t kStageAhead = 2;                               ///< Animators between the stages of a fetch.
+constexpr std::size_t kLookAhead = (kMoveStages + 1) * kStageAhead;  ///< Animators.
 
 }  // namespace
 
@@ -37,7 +38,8 @@ void Animation::Run() {
         if (const Animator* later = at(i + 2 * kLookAhead)) Prefetch(*later);
         if (const Animator* soon = at(i + kLookAhead)) Prefetch(soon->Object());
         for (int stage = 0; stage < kMoveStages; ++stage) {
-            if (const Animator* next = at(i + kLookAhead - 1 - stage)) next->Object().PrefetchMove(stage);
+            if (const Animator* next = at(i + kLookAhead - (stage + 1) * kStageAhead))
+                next->Object().PrefetchMove(stage);
         }
         if (animators[i]) animators[i]->Advance(seconds);
     }

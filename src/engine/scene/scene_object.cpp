@@ -233,6 +233,15 @@ void SceneObject::PrefetchMove(int stage) const {
     }
 }
 
+void SceneObject::PrefetchContact(int stage) const {
+    if (stage == 0) {
+        if (contactListeners != 0) __builtin_prefetch(components.data() + std::countr_zero(contactListeners));
+    } else {
+        ForEachListener(contactListeners, components.size(),
+                        [&](std::size_t i) { __builtin_prefetch(components[i].component); });
+    }
+}
+
 void SceneObject::UpdateInterests() {
     unsigned all = 0;
     unsigned moves = 0;

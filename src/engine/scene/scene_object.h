@@ -172,6 +172,8 @@ public:
     /// the lists, stage 1 what they name, and stages 2 and 3 the same for the children. Each stage needs the one before
     /// it to have arrived, and the object itself before stage 0.
     void PrefetchMove(int stage) const;
+    /// The same for a contact or trigger message: stage 0 fetches the list of components, stage 1 those that listen.
+    void PrefetchContact(int stage) const;
 
 private:
     friend class Component;
