@@ -49,6 +49,7 @@ void Tell(int id, IsDue isDue, Send send) {
 constexpr std::size_t kPairsAhead = 8;
 constexpr std::size_t kStageAhead = 2;  ///< Pairs between the stages of a fetch.
 constexpr int kReportStages = 5;
+constexpr std::size_t kFetchedReportsFrom = 1024;  ///< Fewer lie in the caches, where fetching them costs more.
 
 /// A report reaches each side's proxy, its collider, its object and body, their lists of listeners and the
 /// listeners, each found through the one before.
@@ -124,8 +125,9 @@ void Contacts::Update(std::vector<Impact>& impacts) {
         Examine(pairs[i], impacts);
     }
     ++colliders.round;
+    const bool fetchReports = reports.size() >= kFetchedReportsFrom;
     for (std::size_t i = 0; i < reports.size(); ++i) {
-        for (int stage = 0; stage < kReportStages; ++stage) {
+        for (int stage = 0; fetchReports && stage < kReportStages; ++stage) {
             const std::size_t ahead = i + static_cast<std::size_t>(kReportStages - stage) * kStageAhead;
             if (ahead < reports.size()) PrefetchReport(reports[ahead]->first, reports[ahead]->second, stage);
         }
