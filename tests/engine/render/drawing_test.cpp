@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawing/gpu_mesh.h"
 #include "engine/render/drawing/mesh_painter.h"
+#include "engine/render/drawing/sky.h"
 #include "engine/render/gl.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
@@ -268,6 +269,23 @@ TEST_F(DrawingScenery, NothingThatLooksAwayIsSentBetweenWhatShows) {
         EXPECT_GE(facing, 5 * 2 * 2);
         EXPECT_EQ(uploaded.DrawFacing(view, placed, Frustum{}), facing) << placed.position.x;
     }
+}
+
+TEST_F(Drawing, OfTheSkyOnlyTheDirectionsInViewAreSent) {
+    engine.Draw();
+    GpuMesh sky;
+    sky.Upload(*PaintSky(Weather()));
+    int seen = 0;
+    for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        camera->Object().SetPose({{40, 300, -70}, Euler(0, yaw, 0)});
+        Frustum directions = camera->GetFrustum();
+        for (Vec4& plane : directions.planes) plane.w += glm::dot(Vec3(plane), camera->Object().Position());
+        const int sent = sky.DrawWithin(directions);
+        EXPECT_LT(sent, sky.TriangleCount() / 2) << yaw;
+        seen += sent;
+    }
+    // The four views take in all of the sky round the horizon between them.
+    EXPECT_GT(seen, sky.TriangleCount() / 2);
 }
 
 TEST(DrawingScissor, NeighboursShareARectangleWhileItAddsFewPixels) {

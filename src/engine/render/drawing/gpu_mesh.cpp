@@ -127,6 +127,23 @@ int GpuMesh::DrawFacing(const View& view, const Pose& pose, const Frustum& seen,
     return drawn / 3;
 }
 
+int GpuMesh::DrawWithin(const Frustum& seen) const {
+    GLsizei first = 0;
+    GLsizei end = 0;
+    GLsizei drawn = 0;
+    for (const Range& range : ranges) {
+        if (!seen.Touches(range.bounds)) continue;
+        if (range.first != end) {
+            DrawRange(first, end - first, 1);
+            drawn += end - first;
+            first = range.first;
+        }
+        end = range.first + range.count;
+    }
+    DrawRange(first, end - first, 1);
+    return (drawn + end - first) / 3;
+}
+
 const GpuMesh& GpuMeshes::Get(const SharedMesh& mesh) {
     Entry& entry = entries[mesh.get()];
     if (entry.source.expired() || entry.revision != mesh->Revision()) {

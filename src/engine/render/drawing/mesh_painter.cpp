@@ -214,10 +214,14 @@ void MeshPainter::HandOver() {
     if (software) glFlush();
 }
 
-void MeshPainter::DrawSky(const SharedMesh& dome) {
+void MeshPainter::DrawSky(const SharedMesh& dome, const View& view) {
     bound = {};
     Use(kSky, kPlain, RowsOf(kRight, kUp, kForward, kZero));
-    meshes.Get(dome).Draw();
+    // The dome is of directions, so it is seen as if it stood round the eye; only the sides of the view bound it.
+    Frustum directions = view.frustum;
+    for (Vec4& plane : directions.planes) plane.w += glm::dot(Vec3(plane), view.pose.position);
+    directions.planes[4] = directions.planes[5] = Vec4(0);
+    meshes.Get(dome).DrawWithin(directions);
 }
 
 }  // namespace halvex

@@ -53,8 +53,8 @@ public:
     /// view hides, if one is given, is left out.
     void Draw(std::span<const DrawList::Item> items, std::span<const Vec4> rows, const View& view, Pass pass,
               const Horizon* horizon = nullptr);
-    /// Behind everything, as if infinitely far away.
-    void DrawSky(const SharedMesh& dome);
+    /// Behind everything, as if infinitely far away: of its directions, those that the view takes in.
+    void DrawSky(const SharedMesh& dome, const View& view);
     /// A software driver transforms on this thread and fills pixels on the others, but only once it is told to. Telling
     /// it now and then lets the two overlap. A GPU is best left alone.
     void HandOver();

@@ -153,7 +153,7 @@ void Renderer::DrawWorld(const View& view) {
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
-    painter.DrawSky(sky);
+    painter.DrawSky(sky, view);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
