@@ -96,6 +96,25 @@ TEST_F(Drawing, EachInstanceBoneAndLevelOfDetailIsDrawnInItsPlace) {
     EXPECT_FALSE(IsRedAt({0, 1, -8}));
 }
 
+TEST_F(Drawing, AJointedThingIsPosedOnceAFrameAndCastsTheShadowOfThatPose) {
+    struct Counter : Component, PoseProvider {
+        int posed = 0;
+        void WriteBonePoses(std::span<Pose> bones) override {
+            ++posed;
+            bones[kMaxBones - 1].position = kRight * 9.0f;
+        }
+    };
+    MeshRenderer& jointed = AddCube({0, 5, -8});
+    MeshBuilder b;
+    b.Bone(kMaxBones - 1).Box(kZero, Vec3(2), kRed);
+    jointed.parts[0].mesh = b.Build();
+    Counter& counter = jointed.Object().AddComponent<Counter>();
+    jointed.poseProvider = counter;
+    EXPECT_TRUE(IsShadedBy({9, 5, -8}));
+    EXPECT_FALSE(IsShadedBy({0, 5, -8}));
+    EXPECT_EQ(counter.posed, 2);
+}
+
 TEST_F(Drawing, MaterialsAndParticlesChangeThePicture) {
     Material& material = AddCube(kUp).MaterialAt();
     material.emission = {0, 0, 1};

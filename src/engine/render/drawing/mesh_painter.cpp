@@ -1,5 +1,7 @@
 #include "engine/render/drawing/mesh_painter.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 namespace halvex {
@@ -92,6 +94,7 @@ void DrawList::Clear() {
     opaque.clear();
     blended.clear();
     rows.clear();
+    jointed.clear();
 }
 
 void DrawList::AddRows(const Pose& pose, const Vec3& scale, const Pose& bone) {
@@ -101,12 +104,21 @@ void DrawList::AddRows(const Pose& pose, const Vec3& scale, const Pose& bone) {
     rows.insert(rows.end(), added.begin(), added.end());
 }
 
-void DrawList::Add(const MeshRenderer& renderer, float distance) {
+std::optional<int> DrawList::BonesOf(const MeshRenderer& renderer) const {
+    const auto found = std::ranges::find(jointed, &renderer, &std::pair<const MeshRenderer*, int>::first);
+    return found == jointed.end() ? std::nullopt : std::optional(found->second);
+}
+
+void DrawList::Add(const MeshRenderer& renderer, float distance, const DrawList* posed) {
     const int firstRow = static_cast<int>(rows.size());
     const Pose pose = renderer.Object().WorldPose();
     const Vec3 scale = renderer.Object().Scale();
-    const bool jointed = static_cast<bool>(renderer.poseProvider);
-    if (jointed) {
+    const bool isJointed = static_cast<bool>(renderer.poseProvider);
+    const std::optional<int> copied = isJointed && posed ? posed->BonesOf(renderer) : std::nullopt;
+    if (copied) {
+        const auto bones = std::span(posed->rows).subspan(*copied, 3 * std::size_t{kMaxBones});
+        rows.insert(rows.end(), bones.begin(), bones.end());
+    } else if (isJointed) {
         std::array<Pose, kMaxBones> bones;
         renderer.poseProvider->WriteBonePoses(bones);
         for (const Pose& bone : bones) AddRows(pose, scale, bone);
@@ -114,12 +126,13 @@ void DrawList::Add(const MeshRenderer& renderer, float distance) {
         AddRows(pose, scale, {});
     }
 
-    const bool unscaled = !jointed && scale == kOne;
+    if (isJointed) jointed.emplace_back(&renderer, firstRow);
+    const bool unscaled = !isJointed && scale == kOne;
     const auto add = [&](const SharedMesh& mesh, const SharedMaterial& shared) {
         if (!mesh) return;
         const Material* material = shared ? shared.get() : &kPlain;
         (IsBlended(*material) ? blended : opaque)
-            .push_back({&mesh, material, distance, firstRow, jointed, unscaled, scale.x * scale.y * scale.z < 0,
+            .push_back({&mesh, material, distance, firstRow, isJointed, unscaled, scale.x * scale.y * scale.z < 0,
                         pose.rotation});
     };
     if (renderer.farMesh && distance > renderer.farDistance && !renderer.parts.empty()) {

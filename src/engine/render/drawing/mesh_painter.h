@@ -27,8 +27,9 @@ public:
     };
 
     void Clear();
-    /// Adds its parts, or its far mesh if `distance` is beyond the far distance.
-    void Add(const MeshRenderer& renderer, float distance);
+    /// Adds its parts, or its far mesh if `distance` is beyond the far distance. A jointed one takes its bones from
+    /// `posed` if that list holds them, since posing costs more than copying.
+    void Add(const MeshRenderer& renderer, float distance, const DrawList* posed = nullptr);
 
     std::vector<Item> opaque;
     std::vector<Item> blended;
@@ -36,6 +37,10 @@ public:
 
 private:
     void AddRows(const Pose& pose, const Vec3& scale, const Pose& bone);
+    /// The first of its rows, if this list holds a jointed renderer's bones.
+    std::optional<int> BonesOf(const MeshRenderer& renderer) const;
+
+    std::vector<std::pair<const MeshRenderer*, int>> jointed;  ///< And the first of their rows, in the order added.
 };
 
 /// The scissor rectangle for the first of the items, which has one, widened to take in those of the neighbours that

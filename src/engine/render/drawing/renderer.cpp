@@ -183,7 +183,7 @@ void Renderer::Draw(GLuint target, const glm::ivec2& size) {
         FindHorizon(view, camera->HalfExtent());
         ListScenery(view, size);
         ListMovers(view);
-        shadows->Update(view, weather.TowardsSun(), scenery, shadowedMovers, painter,
+        shadows->Update(view, weather.TowardsSun(), scenery, shadowedMovers, moverList, painter,
                         [this](const View& sunView) { Upload(sunView); });
         painter.HandOver();
         DescribeFrame(*camera);
