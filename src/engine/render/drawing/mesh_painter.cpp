@@ -22,7 +22,9 @@ constexpr std::array kFeatureNames{"JOINTED", "INSTANCED", "DEPTH",  "SKY",  "LI
                                    "BLENDED", "ADDITIVE",  "TREADS", "WATER"};
 
 constexpr std::size_t kMaxInstances = kMaxBones;
-constexpr int kTrianglesPerHandOver = 12000;
+// What is handed over last is filled after this thread is done, while the frame waits. Small hand-overs keep that
+// short, at the cost of a little state that the driver sets up again for each.
+constexpr int kTrianglesPerHandOver = 3000;
 constexpr Material kPlain;
 
 bool IsBlended(const Material& material) {
