@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/prefetch.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -65,7 +66,11 @@ void Stage::UpdateVisibility() {
     views.clear();
     for (const Camera* camera : cameras) views.push_back({camera->GetFrustum(), camera->Object().Position()});
     changed.clear();
-    for (Watched& entry : watched) {
+    // The entries lie together, but each object that they name lies elsewhere.
+    constexpr std::size_t kLookAhead = 4;  ///< Entries.
+    for (std::size_t i = 0; i < watched.size(); ++i) {
+        if (i + kLookAhead < watched.size()) Prefetch(*watched[i + kLookAhead].object);
+        Watched& entry = watched[i];
         if (Sees(entry) != entry.visible) changed.emplace_back(entry.renderer);
     }
 

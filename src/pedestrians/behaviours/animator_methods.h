@@ -14,7 +14,7 @@ namespace halvex::Tarnel::PedestrianSystem {
 /// Moves a character, which only root motion does, through its animator's "Speed" and "Angle".
 class AnimatorMethods : public BlockPool::Pooled {
 public:
-    explicit AnimatorMethods(Ref<Animator> characterAnimator) : _characterAnimator(characterAnimator) {}
+    explicit AnimatorMethods(Ref<Animator> characterAnimator);
     virtual ~AnimatorMethods() = default;
 
     float AnimatorSpeed() const;
@@ -35,6 +35,10 @@ private:
 
     Ref<Animator> _characterAnimator;
     float _currentWalkSpeed = 0;
+    // Found once, as every pedestrian sets both in every frame. One that the animator lacks is asked for by name, which
+    // warns each time.
+    int _speedPlace = -1;
+    int _anglePlace = -1;
 };
 
 }  // namespace halvex::Tarnel::PedestrianSystem

@@ -48,6 +48,9 @@ public:
     void DeactivateBehaviour();
     void ResetBehaviour();
 
+    /// Has the driver and the animator fetched, for a run over many pedestrians that is about to reach this one.
+    void PrefetchDriver() const;
+
 protected:
     explicit PedestrianBehaviour(std::string_view name) : Name(name) {}
 
