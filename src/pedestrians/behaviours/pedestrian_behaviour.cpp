@@ -35,6 +35,10 @@ void PedestrianBehaviour::ResetBehaviour() {
 
 void PedestrianBehaviour::PrefetchDriver() const {
     if (AnimatorMethods) Prefetch(*AnimatorMethods);
+    CharacterAnimator.GetLifetime().Prefetch();
+}
+
+void PedestrianBehaviour::PrefetchAnimator() const {
     if (const Animator* animator = CharacterAnimator.Get()) Prefetch(*animator);
 }
 

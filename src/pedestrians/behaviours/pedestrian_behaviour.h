@@ -48,8 +48,11 @@ public:
     void DeactivateBehaviour();
     void ResetBehaviour();
 
-    /// Has the driver and the animator fetched, for a run over many pedestrians that is about to reach this one.
+    // For a run over many pedestrians that is about to reach this one: the driver and the animator's lifetime, and a
+    // little later the animator.
+
     void PrefetchDriver() const;
+    void PrefetchAnimator() const;
 
 protected:
     explicit PedestrianBehaviour(std::string_view name) : Name(name) {}
