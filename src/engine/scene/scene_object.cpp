@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
 
@@ -217,6 +218,28 @@ void SceneObject::Moved(const SceneObject& origin) {
         if (component.Wants(Message::Moved) && component.running) component.OnMoved(origin);
     });
     for (const auto& child : children) child->Moved(origin);
+}
+
+void SceneObject::PrefetchMove(int stage) const {
+    if (stage == 0) {
+        if (movedListeners != 0) __builtin_prefetch(components.data() + std::countr_zero(movedListeners));
+        __builtin_prefetch(children.data());
+    } else if (stage == 1) {
+        ForEachListener(movedListeners, components.size(),
+                        [&](std::size_t i) { __builtin_prefetch(components[i].component); });
+        for (const auto& child : children) Prefetch(*child);
+    } else {
+        for (const auto& child : children) child->PrefetchMove(stage - 2);
+    }
+}
+
+void SceneObject::PrefetchContact(int stage) const {
+    if (stage == 0) {
+        if (contactListeners != 0) __builtin_prefetch(components.data() + std::countr_zero(contactListeners));
+    } else {
+        ForEachListener(contactListeners, components.size(),
+                        [&](std::size_t i) { __builtin_prefetch(components[i].component); });
+    }
 }
 
 void SceneObject::UpdateInterests() {

@@ -167,6 +167,13 @@ public:
     void SendApplicationPause(bool paused);
     /// Also reaches components that a deactivation has just stopped.
     void SendVisibility(bool visible);
+    /// For a system that is about to move many objects in turn: a move reaches the object, the lists of its components
+    /// and children, its listeners and its children in that order, each found through the one before. Stage 0 fetches
+    /// the lists, stage 1 what they name, and stages 2 and 3 the same for the children. Each stage needs the one before
+    /// it to have arrived, and the object itself before stage 0.
+    void PrefetchMove(int stage) const;
+    /// The same for a contact or trigger message: stage 0 fetches the list of components, stage 1 those that listen.
+    void PrefetchContact(int stage) const;
 
 private:
     friend class Component;

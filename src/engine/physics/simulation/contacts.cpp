@@ -1,5 +1,7 @@
 #include "engine/physics/simulation/contacts.h"
 
+#include "engine/core/prefetch.h"
+
 namespace halvex::simulation {
 namespace {
 
@@ -43,6 +45,40 @@ void Tell(int id, IsDue isDue, Send send) {
     if (&bodyObject != &own && isDue()) send(bodyObject);
 }
 
+// A crowd's pairs and their objects lie all over memory, so what a step reads of them is fetched some pairs ahead.
+constexpr std::size_t kPairsAhead = 8;
+constexpr std::size_t kStageAhead = 2;  ///< Pairs between the stages of a fetch.
+constexpr int kReportStages = 5;
+constexpr std::size_t kFetchedReportsFrom = 1024;  ///< Fewer lie in the caches, where fetching them costs more.
+
+/// A report reaches each side's proxy, its collider, its object and body, their lists of listeners and the
+/// listeners, each found through the one before.
+void PrefetchReport(int first, int second, int stage) {
+    ColliderSet& colliders = ColliderSet::Get();
+    for (const int id : {first, second}) {
+        const Proxy& proxy = colliders[id];
+        if (stage == 0) {
+            Prefetch(proxy);
+        } else if (!proxy.IsPlaced()) {
+            // What a collider that has gone pointed to may be gone too, and it is told little.
+        } else if (stage == 1) {
+            __builtin_prefetch(proxy.collider);
+            __builtin_prefetch(proxy.body);
+        } else {
+            const SceneObject& own = proxy.collider->Object();
+            const SceneObject* body = proxy.body ? &proxy.body->Object() : nullptr;
+            for (const SceneObject* object : {&own, body == &own ? nullptr : body}) {
+                if (!object) continue;
+                if (stage == 2) {
+                    Prefetch(*object);
+                } else {
+                    object->PrefetchContact(stage - 3);
+                }
+            }
+        }
+    }
+}
+
 bool IsPlaced(int id) {
     return ColliderSet::Get()[id].IsPlaced();
 }
@@ -81,9 +117,22 @@ void Contacts::Update(std::vector<Impact>& impacts) {
 
     // Everything is measured before any handler runs, so that none sees a contact that another has caused.
     reports.clear();
-    for (Pair& pair : pairs) Examine(pair, impacts);
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        if (i + kPairsAhead < pairs.size()) {
+            __builtin_prefetch(&colliders[pairs[i + kPairsAhead].first]);
+            __builtin_prefetch(&colliders[pairs[i + kPairsAhead].second]);
+        }
+        Examine(pairs[i], impacts);
+    }
     ++colliders.round;
-    for (Pair* pair : reports) Report(*pair);
+    const bool fetchReports = reports.size() >= kFetchedReportsFrom;
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        for (int stage = 0; fetchReports && stage < kReportStages; ++stage) {
+            const std::size_t ahead = i + static_cast<std::size_t>(kReportStages - stage) * kStageAhead;
+            if (ahead < reports.size()) PrefetchReport(reports[ahead]->first, reports[ahead]->second, stage);
+        }
+        Report(*reports[i]);
+    }
     for (const Impact& impact : impacts) {
         TellCollision(impact.first, impact.second, impact, 1);
         TellCollision(impact.second, impact.first, impact, -1);
