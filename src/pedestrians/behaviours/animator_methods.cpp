@@ -24,10 +24,12 @@ void Write(Animator& animator, int place, AnimatorKey name, float value) {
 
 }  // namespace
 
+static_assert(kMaxAnimatorValues <= INT8_MAX);
+
 AnimatorMethods::AnimatorMethods(Ref<Animator> characterAnimator) : _characterAnimator(characterAnimator) {
     if (const Animator* animator = characterAnimator.Get()) {
-        _speedPlace = animator->PlaceOf(_speedId);
-        _anglePlace = animator->PlaceOf(_angleId);
+        _speedPlace = static_cast<std::int8_t>(animator->PlaceOf(_speedId));
+        _anglePlace = static_cast<std::int8_t>(animator->PlaceOf(_angleId));
     }
 }
 

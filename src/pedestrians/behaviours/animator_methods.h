@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/animation/animator_key.h"
 #include "engine/core/ref.h"
 #include "engine/scene/block_pool.h"
@@ -36,9 +38,9 @@ private:
     Ref<Animator> _characterAnimator;
     float _currentWalkSpeed = 0;
     // Found once, as every pedestrian sets both in every frame. One that the animator lacks is asked for by name, which
-    // warns each time.
-    int _speedPlace = -1;
-    int _anglePlace = -1;
+    // warns each time. Bytes, so that the driver of each of the dozen behaviours of a pedestrian grows none.
+    std::int8_t _speedPlace = -1;
+    std::int8_t _anglePlace = -1;
 };
 
 }  // namespace halvex::Tarnel::PedestrianSystem
