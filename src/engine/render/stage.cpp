@@ -66,10 +66,13 @@ void Stage::UpdateVisibility() {
     views.clear();
     for (const Camera* camera : cameras) views.push_back({camera->GetFrustum(), camera->Object().Position()});
     changed.clear();
-    // The entries lie together, but each object that they name lies elsewhere.
-    constexpr std::size_t kLookAhead = 4;  ///< Entries.
+    // The entries lie together, but each object that they name lies elsewhere: when they are too many for the caches,
+    // each object is fetched a few entries ahead. Fewer would only pay the instructions.
+    constexpr std::size_t kFetchedFrom = 2048;  ///< Entries.
+    constexpr std::size_t kLookAhead = 4;       ///< Entries.
+    const std::size_t fetchedUpTo = watched.size() >= kFetchedFrom ? watched.size() : 0;
     for (std::size_t i = 0; i < watched.size(); ++i) {
-        if (i + kLookAhead < watched.size()) Prefetch(*watched[i + kLookAhead].object);
+        if (i + kLookAhead < fetchedUpTo) Prefetch(*watched[i + kLookAhead].object);
         Watched& entry = watched[i];
         if (Sees(entry) != entry.visible) changed.emplace_back(entry.renderer);
     }
