@@ -1,6 +1,7 @@
 #include "engine/render/stage.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/prefetch.h"
 #include "engine/render/camera.h"
@@ -53,12 +54,18 @@ bool Stage::Sees(Watched& entry) const {
     const Vec3 position = entry.object->Position();
     const Vec3 scale = glm::abs(entry.object->Scale());
     const float reach = entry.reach * std::max({scale.x, scale.y, scale.z});
-    // Only what straddles the edge of the view needs its box worked out.
+    // Only what straddles the edge of the view needs its box worked out. The depth is the least over the planes, so the
+    // first plane that the point lies beyond by more than its reach settles it: most of a crowd is off to one side,
+    // which the first two planes tell.
     return std::ranges::any_of(views, [&](const View& view) {
         const float range = entry.drawDistance + reach;
         if (SquaredLength(position - view.eye) > range * range) return false;
-        const float depth = view.frustum.DepthOf(position);
-        return depth >= reach || (depth >= -reach && view.frustum.Touches(entry.renderer->WorldBounds()));
+        float depth = std::numeric_limits<float>::max();
+        for (const Vec4& plane : view.frustum.planes) {
+            depth = glm::min(depth, glm::dot(Vec3(plane), position) + plane.w);
+            if (depth < -reach) return false;
+        }
+        return depth >= reach || view.frustum.Touches(entry.renderer->WorldBounds());
     });
 }
 
