@@ -11,6 +11,7 @@
 #include "engine/loop/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/scene/block_pool.h"
 #include "engine/scene/world.h"
 #include "pedestrians/api.h"
 #include "pedestrians/pedestrian.h"
@@ -63,7 +64,7 @@ std::vector<Vec3> Positions(int walkers) {
 
 double AllocatedBytes() {
     const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd);
+    return static_cast<double>(heap.uordblks + heap.hblkhd + BlockPool::SlabBytes());
 }
 
 /// One whole undrawn frame with one physics step: behaviours, root motion, the walk job, triggers and physics.

@@ -92,7 +92,8 @@ TEST(LongSoak, RandomPlayNeverErrsAndNeverLeavesThePlayerWithoutControl) {
 double HeldAfterCollection() {
     ManagedHeap::Get().Collect();
     const struct mallinfo2 heap = mallinfo2();
-    const double held = static_cast<double>(heap.uordblks + heap.hblkhd - BlockPool::SpareBytes()) / 1e6;
+    const double held =
+        static_cast<double>(heap.uordblks + heap.hblkhd + BlockPool::SlabBytes() - BlockPool::SpareBytes()) / 1e6;
     double pages = 0;
     std::ifstream("/proc/self/statm") >> pages >> pages;
     fmt::print("After {:.0f} s: {:.2f} MB in use, {:.1f} MB resident\n", Time::RealNow(), held,

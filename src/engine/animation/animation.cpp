@@ -7,9 +7,9 @@ namespace halvex {
 namespace {
 
 constexpr int kMoveStages = 4;
-// A thousand walkers still fit in the caches, where fetching what their moves reach costs a tenth more instructions
-// and saves no time. Ten thousand do not.
-constexpr std::size_t kFetchedMovesFrom = 2048;
+// A hundred walkers fit in the caches, where fetching what their moves reach only adds instructions: a tenth more.
+// From a thousand on it saves more time than it costs.
+constexpr std::size_t kFetchedMovesFrom = 512;
 constexpr std::size_t kStageAhead = 2;                               ///< Animators between the stages of a fetch.
 constexpr std::size_t kLookAhead = (kMoveStages + 1) * kStageAhead;  ///< Animators.
 

@@ -2,9 +2,10 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <new>
 #include <utility>
+
+#include <sys/mman.h>
 
 namespace halvex::BlockPool {
 namespace {
@@ -16,8 +17,10 @@ constexpr std::size_t kLargestPooled = 512;
 #endif
 /// A block finds its slab by rounding its address down to this.
 constexpr std::size_t kSlabAlignment = 4096;
-/// Leaves room for the system allocator's own header, so that slabs can follow each other without a gap.
-constexpr std::size_t kSlabBytes = kSlabAlignment - 16;
+constexpr std::size_t kSlabBytes = kSlabAlignment;
+/// A slab finds its region in the same way. The size of a large page.
+constexpr std::size_t kRegionBytes = std::size_t{2} << 20;
+constexpr std::size_t kSlabsARegion = kRegionBytes / kSlabBytes;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -31,7 +34,75 @@ struct Slab {
     std::size_t taken = 0;
 };
 
+/// The head of a region, in its first slab.
+struct Region {
+    Region* next = nullptr;  ///< In the list of those with a free slab.
+    Region* previous = nullptr;
+    FreeBlock* freeSlabs = nullptr;
+    std::size_t unused = kSlabsARegion - 1;  ///< Slabs never handed out, which follow those handed out.
+    std::size_t taken = 0;
+};
+
 constinit std::size_t spareBytes = 0;
+constinit std::size_t slabBytes = 0;
+constinit Region* firstWithRoom = nullptr;
+
+Region& RegionOf(void* slab) {
+    return *reinterpret_cast<Region*>(reinterpret_cast<std::uintptr_t>(slab) / kRegionBytes * kRegionBytes);
+}
+
+void LinkRegion(Region& region) {
+    region.previous = nullptr;
+    region.next = std::exchange(firstWithRoom, &region);
+    if (region.next) region.next->previous = &region;
+}
+
+void UnlinkRegion(const Region& region) {
+    (region.previous ? region.previous->next : firstWithRoom) = region.next;
+    if (region.next) region.next->previous = region.previous;
+}
+
+Region& NewRegion() {
+    // Twice the size, so that an aligned region lies within; the rest goes straight back.
+    void* mapped = mmap(nullptr, 2 * kRegionBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = (start + kRegionBytes - 1) / kRegionBytes * kRegionBytes;
+    if (aligned > start) munmap(mapped, aligned - start);
+    if (const std::uintptr_t end = start + 2 * kRegionBytes; end > aligned + kRegionBytes) {
+        munmap(reinterpret_cast<void*>(aligned + kRegionBytes), end - aligned - kRegionBytes);
+    }
+    // Only advice: without large pages the region works as well, if slower.
+    madvise(reinterpret_cast<void*>(aligned), kRegionBytes, MADV_HUGEPAGE);
+    Region& region = *new (reinterpret_cast<void*>(aligned)) Region;
+    LinkRegion(region);
+    return region;
+}
+
+void* TakeSlab() {
+    Region& region = firstWithRoom ? *firstWithRoom : NewRegion();
+    void* slab = nullptr;
+    if (region.freeSlabs) {
+        slab = std::exchange(region.freeSlabs, region.freeSlabs->next);
+    } else {
+        slab = reinterpret_cast<std::byte*>(&region) + (kSlabsARegion - region.unused--) * kSlabBytes;
+    }
+    if (++region.taken == kSlabsARegion - 1) UnlinkRegion(region);
+    slabBytes += kSlabBytes;
+    return slab;
+}
+
+void GiveSlab(void* slab) {
+    Region& region = RegionOf(slab);
+    if (region.taken-- == kSlabsARegion - 1) LinkRegion(region);
+    slabBytes -= kSlabBytes;
+    if (region.taken > 0) {
+        region.freeSlabs = new (slab) FreeBlock{region.freeSlabs};
+        return;
+    }
+    UnlinkRegion(region);
+    munmap(&region, kRegionBytes);
+}
 
 Slab*& FirstWithRoom(std::size_t size) {
     static constinit std::array<Slab*, kLargestPooled / sizeof(void*) + 1> lists{};
@@ -50,8 +121,7 @@ void Unlink(const Slab& slab, Slab*& first) {
 }
 
 Slab& NewSlab(std::size_t size) {
-    void* memory = nullptr;
-    if (posix_memalign(&memory, kSlabAlignment, kSlabBytes) != 0) throw std::bad_alloc();
+    void* memory = TakeSlab();
     spareBytes += kSlabBytes;
     Slab& slab = *new (memory) Slab;
     std::byte* blocks = static_cast<std::byte*>(memory) + sizeof(Slab);
@@ -89,7 +159,11 @@ void Give(void* block, std::size_t size) {
     if (--slab.taken > 0) return;
     spareBytes -= kSlabBytes;
     Unlink(slab, FirstWithRoom(size));
-    std::free(&slab);
+    GiveSlab(&slab);
+}
+
+std::size_t SlabBytes() {
+    return slabBytes;
 }
 
 std::size_t SpareBytes() {

@@ -3,14 +3,18 @@
 #include <cstddef>
 
 /// Hands out small blocks so that those of one size lie side by side. A system walks over many things of one kind in
-/// every frame, and its time goes on waiting for memory unless they lie together. Main thread only.
+/// every frame, and its time goes on waiting for memory unless they lie together. The slabs come from regions that the
+/// system may back with large pages, so that a crowd of thousands does not also wait on the translation of its
+/// addresses. Main thread only.
 namespace halvex::BlockPool {
 
 /// `size` is that of a type with a pointer in it.
 void* Take(std::size_t size);
-/// Memory goes back to the system as soon as a whole slab of it is free.
+/// A slab goes back to its region as soon as it is wholly free, and a region to the system when all its slabs are.
 void Give(void* block, std::size_t size);
-/// Bytes of its slabs that hold nothing.
+/// Bytes of the slabs in use, which the system allocator does not count.
+std::size_t SlabBytes();
+/// Bytes of those slabs that hold nothing.
 std::size_t SpareBytes();
 
 /// The base of a class with a virtual destructor whose objects come from the pool.
