@@ -77,11 +77,16 @@ void Stage::UpdateVisibility() {
     // each object is fetched a few entries ahead. Fewer would only pay the instructions.
     constexpr std::size_t kFetchedFrom = 2048;  ///< Entries.
     constexpr std::size_t kLookAhead = 4;       ///< Entries.
-    const std::size_t fetchedUpTo = watched.size() >= kFetchedFrom ? watched.size() : 0;
-    for (std::size_t i = 0; i < watched.size(); ++i) {
-        if (i + kLookAhead < fetchedUpTo) Prefetch(*watched[i + kLookAhead].object);
-        Watched& entry = watched[i];
+    const auto look = [this](Watched& entry) {
         if (Sees(entry) != entry.visible) changed.emplace_back(entry.renderer);
+    };
+    if (watched.size() < kFetchedFrom) {
+        for (Watched& entry : watched) look(entry);
+    } else {
+        for (std::size_t i = 0; i < watched.size(); ++i) {
+            if (i + kLookAhead < watched.size()) Prefetch(*watched[i + kLookAhead].object);
+            look(watched[i]);
+        }
     }
 
     // A handler may switch renderers on and off, so each is looked at again when its turn comes.
