@@ -17,6 +17,25 @@ std::size_t SlabBytes();
 /// Bytes of those slabs that hold nothing.
 std::size_t SpareBytes();
 
+/// For the small lists that a system reads in every frame, such as an object's components. Main thread only, too.
+template <class T>
+struct Allocator {
+    using value_type = T;
+
+    Allocator() = default;
+    template <class U>
+    explicit(false) Allocator(const Allocator<U>& /*other*/) {}
+    T* allocate(std::size_t count) { return static_cast<T*>(Take(Rounded(count))); }
+    void deallocate(T* block, std::size_t count) { Give(block, Rounded(count)); }
+    bool operator==(const Allocator& /*other*/) const { return true; }
+
+private:
+    /// Each size of block has a pool of its own, which takes only multiples of a pointer's size.
+    static std::size_t Rounded(std::size_t count) {
+        return (count * sizeof(T) + sizeof(void*) - 1) / sizeof(void*) * sizeof(void*);
+    }
+};
+
 /// The base of a class with a virtual destructor whose objects come from the pool.
 struct Pooled {
     static void* operator new(std::size_t size) { return Take(size); }

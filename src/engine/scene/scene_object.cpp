@@ -97,7 +97,7 @@ SceneObject& SceneObject::Root() {
     return parent ? parent->Root() : *this;
 }
 
-std::vector<std::unique_ptr<SceneObject>>& SceneObject::Siblings() {
+SceneObjects& SceneObject::Siblings() {
     return parent ? parent->children : World::Get().roots;
 }
 

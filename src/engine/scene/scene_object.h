@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/scene/block_pool.h"
 #include "engine/scene/layer_mask.h"
 #include "engine/scene/managed_heap.h"
 #include "engine/scene/tag.h"
@@ -36,6 +37,10 @@ enum class Message : std::uint8_t {
 constexpr std::uint16_t BitOf(Message message) {
     return static_cast<std::uint16_t>(1u << static_cast<int>(message));
 }
+
+class SceneObject;
+/// What a move or a message walks through, so it is kept with the rest of a crowd's objects.
+using SceneObjects = std::vector<std::unique_ptr<SceneObject>, BlockPool::Allocator<std::unique_ptr<SceneObject>>>;
 
 /// A named node of the scene with a transform, which owns its children and its components.
 class SceneObject final : public Managed {
@@ -195,7 +200,7 @@ private:
     void Moved(const SceneObject& origin);
     void UpdateActivity();
     void CollectChanged(std::vector<SceneObject*>& changed);
-    std::vector<std::unique_ptr<SceneObject>>& Siblings();
+    SceneObjects& Siblings();
     std::unique_ptr<SceneObject> Detach();
     void Synchronise();
     void UpdateInterests();
@@ -222,8 +227,8 @@ private:
     bool kept : 1 = false;
     bool hasSequences : 1 = false;
     SceneObject* parent = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> children;
-    std::vector<Attached> components;
+    SceneObjects children;
+    std::vector<Attached, BlockPool::Allocator<Attached>> components;
 };
 
 }  // namespace halvex

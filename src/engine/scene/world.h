@@ -42,7 +42,7 @@ private:
     void Doom(Component& component) { doomedComponents.emplace_back(component); }
     void Retire(std::unique_ptr<SceneObject> object);
 
-    std::vector<std::unique_ptr<SceneObject>> roots;
+    SceneObjects roots;
     std::array<std::vector<Component*>, 3> tickLists;  ///< By message. A component that stops leaves a null behind.
     std::vector<Ref<Component>> pendingStarts;
     std::vector<Ref<SceneObject>> doomedObjects;
