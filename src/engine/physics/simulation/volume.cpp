@@ -18,14 +18,12 @@ namespace {
 constexpr float kThinnest = 0.005f;  ///< Half extent; Bullet cannot collide with less.
 constexpr float kLongestEdge = 32;   ///< Contacts with larger triangles drown in rounding.
 
-/// `rotation * point`. A walker's capsule stands on its vertical axis and turns about it, which leaves the point where
-/// it is: every term of the product but the point itself is then a zero, so the shortcut is the same to the bit.
-Vec3 Turned(const Quat& rotation, const Vec3& point) {
-    // Added to a zero of either sign, a positive zero comes out positive: so only those are kept as they are.
+/// Whether a turn about the vertical leaves the point where it is, to the bit: every term of the product but the point
+/// itself is then a zero. Added to a zero of either sign, a positive zero comes out positive: so only those are kept
+/// as they are.
+bool IsOnAxis(const Vec3& point) {
     const auto positiveZero = [](float value) { return value == 0 && !std::signbit(value); };
-    const bool onAxis = positiveZero(point.x) && positiveZero(point.z) && (point.y != 0 || positiveZero(point.y));
-    if (onAxis && rotation.x == 0 && rotation.z == 0) return point;
-    return rotation * point;
+    return positiveZero(point.x) && positiveZero(point.z) && (point.y != 0 || positiveZero(point.y));
 }
 
 /// Without the branches that glm's `abs` takes.
@@ -78,6 +76,7 @@ Volume Volume::Of(const Collider& collider) {
 
     Volume volume{{pose.position + pose.rotation * (signedScale * collider.centre), pose.rotation}};
     volume.unscaled = signedScale == kOne;
+    volume.centredOnAxis = IsOnAxis(collider.centre);
     const auto* upright = std::get_if<CapsuleShape>(&collider.shape);
     volume.rigid =
         volume.unscaled && (std::holds_alternative<BoxShape>(collider.shape) || (upright && upright->axis == Axis::Y));
@@ -99,12 +98,14 @@ Volume Volume::Of(const Collider& collider) {
 }
 
 // A running collider keeps its shape and centre, so at a scale of one its move changes the pose alone: that of its
-// object, for a box or an upright capsule.
+// object, for a box or an upright capsule. A walker's capsule stands on its vertical axis and turns about it.
 bool Volume::Follow(const Collider& collider) {
     const SceneObject& object = collider.Object();
     if (!rigid || object.Scale() != kOne) return false;
     const Pose& now = object.WorldPose();
-    pose = {now.position + Turned(now.rotation, collider.centre), now.rotation};
+    const Quat& turn = now.rotation;
+    const bool unmoved = centredOnAxis && turn.x == 0 && turn.z == 0;
+    pose = {now.position + (unmoved ? collider.centre : turn * collider.centre), turn};
     return true;
 }
 

@@ -20,6 +20,8 @@ struct Volume {
     bool unscaled = false;  ///< Made from an object at a scale of one.
     /// A box or an upright capsule made at a scale of one: while the scale stays one, a move changes its pose alone.
     bool rigid = false;
+    /// Its centre lies on its object's vertical axis, where a turn about that axis leaves it.
+    bool centredOnAxis = false;
     const TriangleList* triangles = nullptr;  ///< Of a hull or a mesh.
 
     static Volume Of(const Collider& collider);
