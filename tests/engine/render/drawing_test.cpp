@@ -1,6 +1,8 @@
 #include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawing/gpu_mesh.h"
+#include "engine/render/drawing/mesh_painter.h"
+#include "engine/render/drawing/sky.h"
 #include "engine/render/gl.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
@@ -92,6 +94,25 @@ TEST_F(Drawing, EachInstanceBoneAndLevelOfDetailIsDrawnInItsPlace) {
     EXPECT_TRUE(IsRedAt({0, 1, -8}));
     jointed.drawDistance = 20;
     EXPECT_FALSE(IsRedAt({0, 1, -8}));
+}
+
+TEST_F(Drawing, AJointedThingIsPosedOnceAFrameAndCastsTheShadowOfThatPose) {
+    struct Counter : Component, PoseProvider {
+        int posed = 0;
+        void WriteBonePoses(std::span<Pose> bones) override {
+            ++posed;
+            bones[kMaxBones - 1].position = kRight * 9.0f;
+        }
+    };
+    MeshRenderer& jointed = AddCube({0, 5, -8});
+    MeshBuilder b;
+    b.Bone(kMaxBones - 1).Box(kZero, Vec3(2), kRed);
+    jointed.parts[0].mesh = b.Build();
+    Counter& counter = jointed.Object().AddComponent<Counter>();
+    jointed.poseProvider = counter;
+    EXPECT_TRUE(IsShadedBy({9, 5, -8}));
+    EXPECT_FALSE(IsShadedBy({0, 5, -8}));
+    EXPECT_EQ(counter.posed, 2);
 }
 
 TEST_F(Drawing, MaterialsAndParticlesChangeThePicture) {
@@ -214,7 +235,7 @@ TEST_F(DrawingScenery, OnlyThePartsOfAMeshThatMayShowAreSent) {
                           const Horizon* horizon = nullptr) {
         camera->Object().SetPose(pose);
         const View view = View::Of(*camera);
-        return uploaded.DrawFacing(view, kZero, view.Within(low, high), horizon);
+        return uploaded.DrawFacing(view, {}, view.Within(low, high), horizon);
     };
     const int all = uploaded.TriangleCount();
     EXPECT_EQ(all, kRows * kRows * 12);
@@ -240,6 +261,66 @@ TEST_F(DrawingScenery, OnlyThePartsOfAMeshThatMayShowAreSent) {
     const int through = sent(behind, Vec2(-1), Vec2(1), &horizon);
     EXPECT_GT(through, 0);
     EXPECT_LT(through, open / 4);
+}
+
+TEST_F(DrawingScenery, NothingThatLooksAwayIsSentBetweenWhatShows) {
+    // A row of boxes seen from above and in front: each face of a box is a run of its own, and those that look away
+    // lie between those that show. The row is placed as it is, and turned as a car would be: turned, it runs away
+    // from the eye, whose side it then hides.
+    MeshBuilder b;
+    for (int i = -2; i <= 2; ++i) b.Box({static_cast<float>(i) * 15, 1, 0}, Vec3(2), ColorOf(i + 2));
+    const SharedMesh mesh = b.Build();
+    engine.Draw();
+    GpuMesh uploaded;
+    uploaded.Upload(*mesh);
+    const Vec3 eye{0, 50, -20};
+    camera->Object().SetPose({eye, Euler(60, 0, 0)});
+    const View view = View::Of(*camera);
+    for (const Pose& placed : {Pose{}, Pose{{0, 0, 2}, Euler(0, 90, 0)}, Pose{{-4, 2, 1}, Euler(10, 35, -5)}}) {
+        int facing = 0;
+        const auto& points = mesh->Vertices();
+        const auto& corners = mesh->Triangles();
+        const auto world = [&](std::uint32_t i) { return placed.position + placed.rotation * points[i].position; };
+        for (std::size_t i = 0; i < corners.size(); i += 3) {
+            const Vec3 a = world(corners[i]);
+            facing += glm::dot(glm::cross(world(corners[i + 1]) - a, world(corners[i + 2]) - a), eye - a) > 0;
+        }
+        EXPECT_GE(facing, 5 * 2 * 2);
+        EXPECT_EQ(uploaded.DrawFacing(view, placed, Frustum{}), facing) << placed.position.x;
+    }
+}
+
+TEST_F(Drawing, OfTheSkyOnlyTheDirectionsInViewAreSent) {
+    engine.Draw();
+    GpuMesh sky;
+    sky.Upload(*PaintSky(Weather()));
+    int seen = 0;
+    for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        camera->Object().SetPose({{40, 300, -70}, Euler(0, yaw, 0)});
+        Frustum directions = camera->GetFrustum();
+        for (Vec4& plane : directions.planes) plane.w += glm::dot(Vec3(plane), camera->Object().Position());
+        const int sent = sky.DrawWithin(directions);
+        EXPECT_LT(sent, sky.TriangleCount() / 2) << yaw;
+        seen += sent;
+    }
+    // The four views take in all of the sky round the horizon between them.
+    EXPECT_GT(seen, sky.TriangleCount() / 2);
+}
+
+TEST(DrawingScissor, NeighboursShareARectangleWhileItAddsFewPixels) {
+    const auto within = [](std::optional<glm::ivec4> scissor) {
+        DrawList::Item item{};
+        item.scissor = scissor;
+        return item;
+    };
+    const std::vector<DrawList::Item> items{
+        within(glm::ivec4(100, 100, 200, 100)), within(glm::ivec4(250, 120, 100, 100)),
+        within(glm::ivec4(1100, 600, 20, 20)), within(glm::ivec4(260, 130, 10, 10))};
+    // The first two overlap; the third is far off and would widen theirs many times over.
+    EXPECT_EQ(SharedScissor(items), glm::ivec4(100, 100, 250, 120));
+    EXPECT_EQ(SharedScissor(std::span(items).subspan(2)), glm::ivec4(1100, 600, 20, 20));
+    // One that may show anywhere ends the run.
+    EXPECT_EQ(SharedScissor(std::vector{items[0], within(std::nullopt), items[1]}), items[0].scissor);
 }
 
 TEST_F(Drawing, AScreenshotIsWrittenOrItsFailureIsTold) {

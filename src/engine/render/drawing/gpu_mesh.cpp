@@ -6,8 +6,9 @@ namespace halvex {
 
 namespace {
 
-// A range that is smaller is not worth its test, and one that is larger is seldom hidden in whole.
-constexpr GLsizei kRangeTriangles = 48;
+// A range that is smaller is not worth its test, and one that is larger is seldom hidden in whole. On a software
+// driver a triangle sent in vain costs more than a call.
+constexpr GLsizei kRangeTriangles = 24;
 constexpr float kRangeWidth = 12;  // Metres, unless a single triangle is wider.
 
 float Widest(const Bounds& bounds) {
@@ -86,12 +87,21 @@ void GpuMesh::Draw(int instances) const {
     DrawRange(0, TriangleCount() * 3, instances);
 }
 
-int GpuMesh::DrawFacing(const View& view, const Vec3& position, const Frustum& seen, const Horizon* horizon) const {
-    // Drawing so few triangles in vain is cheaper than another call.
-    constexpr GLsizei kNotWorthSkipping = 16 * 3;
-    const Vec3 eye = view.pose.position - (view.parallel ? view.pose.rotation * kForward * 1e6f : position);
+int GpuMesh::DrawFacing(const View& view, const Pose& pose, const Frustum& seen, const Horizon* horizon) const {
+    const Vec3& position = pose.position;
+    const bool turned = pose.rotation != kUnturned;
+    const Quat back = Inverse(pose.rotation);
+    Vec3 eye = view.pose.position - (view.parallel ? view.pose.rotation * kForward * 1e6f : position);
+    if (turned) eye = back * (view.parallel ? eye - position : eye);
     Frustum local = seen;
-    for (Vec4& plane : local.planes) plane.w += glm::dot(Vec3(plane), position);
+    for (Vec4& plane : local.planes) {
+        plane.w += glm::dot(Vec3(plane), position);
+        if (turned) plane = Vec4(back * Vec3(plane), plane.w);
+    }
+    const auto hidden = [&](const Bounds& bounds) {
+        return turned ? horizon->Hides(bounds.Transformed(pose, kOne))
+                      : horizon->Hides({bounds.min + position, bounds.max + position});
+    };
     GLsizei first = 0;
     GLsizei end = 0;
     GLsizei drawn = 0;
@@ -105,8 +115,8 @@ int GpuMesh::DrawFacing(const View& view, const Vec3& position, const Frustum& s
         if (group.firstRange == group.endRange || along < group.rearmost) continue;
         for (const Range& range : std::span(ranges).subspan(group.firstRange, group.endRange - group.firstRange)) {
             if (along < range.rearmost || !local.Touches(range.bounds)) continue;
-            if (horizon && horizon->Hides({range.bounds.min + position, range.bounds.max + position})) continue;
-            if (first == end || range.first - end > kNotWorthSkipping) {
+            if (horizon && hidden(range.bounds)) continue;
+            if (range.first != end) {
                 flush();
                 first = range.first;
             }
@@ -115,6 +125,23 @@ int GpuMesh::DrawFacing(const View& view, const Vec3& position, const Frustum& s
     }
     flush();
     return drawn / 3;
+}
+
+int GpuMesh::DrawWithin(const Frustum& seen) const {
+    GLsizei first = 0;
+    GLsizei end = 0;
+    GLsizei drawn = 0;
+    for (const Range& range : ranges) {
+        if (!seen.Touches(range.bounds)) continue;
+        if (range.first != end) {
+            DrawRange(first, end - first, 1);
+            drawn += end - first;
+            first = range.first;
+        }
+        end = range.first + range.count;
+    }
+    DrawRange(first, end - first, 1);
+    return (drawn + end - first) / 3;
 }
 
 const GpuMesh& GpuMeshes::Get(const SharedMesh& mesh) {

@@ -17,9 +17,12 @@ public:
     void Upload(const Mesh& mesh);
     int TriangleCount() const { return triangleCount; }
     void Draw(int instances = 1) const;
-    /// For a mesh that is neither turned nor scaled. Draws only what may face the view, touch `seen` and, given that
+    /// For a mesh that is not scaled, placed at `pose`. Draws only what may face the view, touch `seen` and, given that
     /// horizon, rise above it, and tells how many triangles that was. `seen` is in world space.
-    int DrawFacing(const View& view, const Vec3& position, const Frustum& seen, const Horizon* horizon = nullptr) const;
+    int DrawFacing(const View& view, const Pose& pose, const Frustum& seen, const Horizon* horizon = nullptr) const;
+    /// Draws only what may touch `seen`, which is in the mesh's space, whichever way it faces, and tells how many
+    /// triangles that was.
+    int DrawWithin(const Frustum& seen) const;
 
 private:
     /// Triangles that lie close together and face the same way.

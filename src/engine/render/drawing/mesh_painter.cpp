@@ -1,5 +1,7 @@
 #include "engine/render/drawing/mesh_painter.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 namespace halvex {
@@ -46,6 +48,23 @@ std::string DefinesOf(unsigned features) {
     return defines;
 }
 
+/// Of rectangles given as left, bottom, width and height.
+bool Contains(const glm::ivec4& outer, const glm::ivec4& inner) {
+    return glm::all(glm::lessThanEqual(glm::ivec2(outer), glm::ivec2(inner))) &&
+           glm::all(glm::greaterThanEqual(glm::ivec2(outer) + glm::ivec2(outer.z, outer.w),
+                                          glm::ivec2(inner) + glm::ivec2(inner.z, inner.w)));
+}
+
+glm::ivec4 Union(const glm::ivec4& a, const glm::ivec4& b) {
+    const glm::ivec2 low = glm::min(glm::ivec2(a), glm::ivec2(b));
+    const glm::ivec2 high = glm::max(glm::ivec2(a) + glm::ivec2(a.z, a.w), glm::ivec2(b) + glm::ivec2(b.z, b.w));
+    return {low, high - low};
+}
+
+long Area(const glm::ivec4& rectangle) {
+    return long{rectangle.z} * rectangle.w;
+}
+
 bool AreAlike(const DrawList::Item& a, const DrawList::Item& b) {
     return *a.mesh == *b.mesh && a.material == b.material && a.mirrored == b.mirrored && !a.jointed && !b.jointed &&
            !a.scissor && !b.scissor;
@@ -57,10 +76,25 @@ std::array<Vec4, 3> RowsOf(const Vec3& x, const Vec3& y, const Vec3& z, const Ve
 
 }  // namespace
 
+glm::ivec4 SharedScissor(std::span<const DrawList::Item> items) {
+    // Pixels outside an item's rectangle are hidden anyway, so a wider one shows the same. Each change of it costs a
+    // software driver a copy of its state on the thread that the frame waits for, which costs more than the hidden
+    // pixels of a rectangle up to twice the size of the two.
+    glm::ivec4 shared = *items[0].scissor;
+    for (const DrawList::Item& next : items.subspan(1)) {
+        if (!next.scissor) break;
+        const glm::ivec4 both = Union(shared, *next.scissor);
+        if (Area(both) > 2 * (Area(shared) + Area(*next.scissor))) break;
+        shared = both;
+    }
+    return shared;
+}
+
 void DrawList::Clear() {
     opaque.clear();
     blended.clear();
     rows.clear();
+    jointed.clear();
 }
 
 void DrawList::AddRows(const Pose& pose, const Vec3& scale, const Pose& bone) {
@@ -70,12 +104,21 @@ void DrawList::AddRows(const Pose& pose, const Vec3& scale, const Pose& bone) {
     rows.insert(rows.end(), added.begin(), added.end());
 }
 
-void DrawList::Add(const MeshRenderer& renderer, float distance) {
+std::optional<int> DrawList::BonesOf(const MeshRenderer& renderer) const {
+    const auto found = std::ranges::find(jointed, &renderer, &std::pair<const MeshRenderer*, int>::first);
+    return found == jointed.end() ? std::nullopt : std::optional(found->second);
+}
+
+void DrawList::Add(const MeshRenderer& renderer, float distance, const DrawList* posed) {
     const int firstRow = static_cast<int>(rows.size());
     const Pose pose = renderer.Object().WorldPose();
     const Vec3 scale = renderer.Object().Scale();
-    const bool jointed = static_cast<bool>(renderer.poseProvider);
-    if (jointed) {
+    const bool isJointed = static_cast<bool>(renderer.poseProvider);
+    const std::optional<int> copied = isJointed && posed ? posed->BonesOf(renderer) : std::nullopt;
+    if (copied) {
+        const auto bones = std::span(posed->rows).subspan(*copied, 3 * std::size_t{kMaxBones});
+        rows.insert(rows.end(), bones.begin(), bones.end());
+    } else if (isJointed) {
         std::array<Pose, kMaxBones> bones;
         renderer.poseProvider->WriteBonePoses(bones);
         for (const Pose& bone : bones) AddRows(pose, scale, bone);
@@ -83,12 +126,14 @@ void DrawList::Add(const MeshRenderer& renderer, float distance) {
         AddRows(pose, scale, {});
     }
 
-    const bool upright = !jointed && pose.rotation == kUnturned && scale == kOne;
+    if (isJointed) jointed.emplace_back(&renderer, firstRow);
+    const bool unscaled = !isJointed && scale == kOne;
     const auto add = [&](const SharedMesh& mesh, const SharedMaterial& shared) {
         if (!mesh) return;
         const Material* material = shared ? shared.get() : &kPlain;
         (IsBlended(*material) ? blended : opaque)
-            .push_back({&mesh, material, distance, firstRow, jointed, upright, scale.x * scale.y * scale.z < 0});
+            .push_back({&mesh, material, distance, firstRow, isJointed, unscaled, scale.x * scale.y * scale.z < 0,
+                        pose.rotation});
     };
     if (renderer.farMesh && distance > renderer.farDistance && !renderer.parts.empty()) {
         add(renderer.farMesh, renderer.parts[0].material);
@@ -135,10 +180,7 @@ void MeshPainter::Draw(std::span<const DrawList::Item> items, std::span<const Ve
         const GpuMesh& mesh = meshes.Get(*item.mesh);
         int drawn = mesh.TriangleCount() * static_cast<int>(count);
         FaceFront(item.mirrored);
-        if (item.scissor) {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(item.scissor->x, item.scissor->y, item.scissor->z, item.scissor->w);
-        }
+        Scissor(items);
         if (item.jointed) {
             Use(features | kJointed, *item.material, rows.subspan(item.firstRow, 3 * std::size_t{kMaxBones}));
             mesh.Draw();
@@ -153,18 +195,31 @@ void MeshPainter::Draw(std::span<const DrawList::Item> items, std::span<const Ve
         } else {
             const auto own = rows.subspan(item.firstRow, 3);
             Use(features, *item.material, own);
-            if (item.upright) {
-                const Vec3 position(own[0].w, own[1].w, own[2].w);
-                drawn = mesh.DrawFacing(view, position, item.seen ? *item.seen : view.frustum, horizon);
+            if (item.unscaled) {
+                const Pose pose{{own[0].w, own[1].w, own[2].w}, item.rotation};
+                drawn = mesh.DrawFacing(view, pose, item.seen ? *item.seen : view.frustum, horizon);
             } else {
                 mesh.Draw();
             }
         }
-        if (item.scissor) glDisable(GL_SCISSOR_TEST);
         items = items.subspan(count);
         waiting += drawn;
         if (waiting > kTrianglesPerHandOver) HandOver();
     }
+    if (bound.scissor) glDisable(GL_SCISSOR_TEST);
+}
+
+void MeshPainter::Scissor(std::span<const DrawList::Item> items) {
+    const std::optional<glm::ivec4>& wanted = items[0].scissor;
+    if (!wanted) {
+        if (std::exchange(bound.scissor, std::nullopt)) glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    if (bound.scissor && Contains(*bound.scissor, *wanted)) return;
+    const glm::ivec4 shared = SharedScissor(items);
+    if (!bound.scissor) glEnable(GL_SCISSOR_TEST);
+    bound.scissor = shared;
+    glScissor(shared.x, shared.y, shared.z, shared.w);
 }
 
 void MeshPainter::HandOver() {
@@ -172,10 +227,14 @@ void MeshPainter::HandOver() {
     if (software) glFlush();
 }
 
-void MeshPainter::DrawSky(const SharedMesh& dome) {
+void MeshPainter::DrawSky(const SharedMesh& dome, const View& view) {
     bound = {};
     Use(kSky, kPlain, RowsOf(kRight, kUp, kForward, kZero));
-    meshes.Get(dome).Draw();
+    // The dome is of directions, so it is seen as if it stood round the eye; only the sides of the view bound it.
+    Frustum directions = view.frustum;
+    for (Vec4& plane : directions.planes) plane.w += glm::dot(Vec3(plane), view.pose.position);
+    directions.planes[4] = directions.planes[5] = Vec4(0);
+    meshes.Get(dome).DrawWithin(directions);
 }
 
 }  // namespace halvex

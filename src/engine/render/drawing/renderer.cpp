@@ -153,7 +153,7 @@ void Renderer::DrawWorld(const View& view) {
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
-    painter.DrawSky(sky);
+    painter.DrawSky(sky, view);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -183,7 +183,7 @@ void Renderer::Draw(GLuint target, const glm::ivec2& size) {
         FindHorizon(view, camera->HalfExtent());
         ListScenery(view, size);
         ListMovers(view);
-        shadows->Update(view, weather.TowardsSun(), scenery, shadowedMovers, painter,
+        shadows->Update(view, weather.TowardsSun(), scenery, shadowedMovers, moverList, painter,
                         [this](const View& sunView) { Upload(sunView); });
         painter.HandOver();
         DescribeFrame(*camera);
