@@ -97,18 +97,6 @@ Volume Volume::Of(const Collider& collider) {
     return volume;
 }
 
-// A running collider keeps its shape and centre, so at a scale of one its move changes the pose alone: that of its
-// object, for a box or an upright capsule. A walker's capsule stands on its vertical axis and turns about it.
-bool Volume::Follow(const Collider& collider) {
-    const SceneObject& object = collider.Object();
-    if (!rigid || object.Scale() != kOne) return false;
-    const Pose& now = object.WorldPose();
-    const Quat& turn = now.rotation;
-    const bool unmoved = centredOnAxis && turn.x == 0 && turn.z == 0;
-    pose = {now.position + (unmoved ? collider.centre : turn * collider.centre), turn};
-    return true;
-}
-
 Bounds Volume::LocalBounds() const {
     if (IsPrimitive()) return {-half - radius, half + radius};
     Bounds bounds = triangles->points.empty() ? Bounds{kZero, kZero} : Bounds{};
@@ -116,22 +104,8 @@ Bounds Volume::LocalBounds() const {
     return bounds;
 }
 
-Bounds Volume::WorldBounds() const {
+Bounds Volume::TiltedBounds() const {
     const Quat& q = pose.rotation;
-    if (IsPrimitive() && q.x == 0 && q.z == 0) {
-        // So is a capsule's, whose box its turn cannot change.
-        if (half.x == 0 && half.z == 0) {
-            const Vec3 extent{radius, half.y + radius, radius};
-            return {pose.position - extent, pose.position + extent};
-        }
-        // Turned about the vertical only, as walkers and most scenery are: the terms of the general case that vanish
-        // are left out, which changes no bit of the result.
-        const float cosine = 1 - 2 * (q.y * q.y);
-        const float sine = std::abs(2 * (q.w * q.y));
-        const Vec3 extent{std::abs(cosine) * half.x + sine * half.z + radius, half.y + radius,
-                          sine * half.x + std::abs(cosine) * half.z + radius};
-        return {pose.position - extent, pose.position + extent};
-    }
     if (IsPrimitive()) {
         const Vec3 right{1 - 2 * (q.y * q.y + q.z * q.z), 2 * (q.x * q.y + q.w * q.z), 2 * (q.x * q.z - q.w * q.y)};
         const Vec3 up{2 * (q.x * q.y - q.w * q.z), 1 - 2 * (q.x * q.x + q.z * q.z), 2 * (q.y * q.z + q.w * q.x)};
