@@ -26,9 +26,14 @@ std::optional<ObstacleTypes> Pedestrian::KindOf(const Collider& other) const {
     return std::nullopt;
 }
 
+// While `other` is alive, only a reference to it has its lifetime, so the lifetime of each entry need not be looked up.
+// One that is being destroyed is still told of, and then no entry counts.
 Ref<Pedestrian> Pedestrian::PedestrianOf(const Collider& other) const {
-    for (const Obstacle& obstacle : _obstacles) {
-        if (obstacle.collider.Get() == &other) return obstacle.pedestrian;
+    const Lifetime wanted = other.GetLifetime();
+    if (wanted.IsAlive()) {
+        for (const Obstacle& obstacle : _obstacles) {
+            if (obstacle.collider.GetLifetime() == wanted) return obstacle.pedestrian;
+        }
     }
     const Ref<Rigidbody> body = other.Object().layer == Object().layer ? other.AttachedBody() : nullptr;
     return body ? body->GetComponent<Pedestrian>() : nullptr;

@@ -1,3 +1,5 @@
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_design.h"
 #include "engine/core/log.h"
 #include "pedestrians/data/pedestrian_waypoint.h"
 #include "pedestrians/managers/walk_job.h"
@@ -45,6 +47,51 @@ TEST(WalkJob, FlagsArrivalsAndEasesTheAngle) {
     EXPECT_EQ(angle, 0);
     EXPECT_FALSE(needs);
     EXPECT_TRUE(far);
+}
+
+TEST(WalkJob, ABatchStepsEachOfItsSlotsAsOneAloneWouldBe) {
+    const std::vector<Vec3> cameras{{0, 0, 9}};
+    std::vector<Vec3> targets, positions, forwards;
+    std::vector<float> angles;
+    for (int slot = 0; slot < 7; ++slot) {
+        positions.push_back({0, 0, 3.0f * static_cast<float>(slot)});
+        targets.push_back(positions.back() + Yaw(50.0f * static_cast<float>(slot)) * kForward * (0.7f * slot));
+        forwards.push_back(Yaw(-20.0f * static_cast<float>(slot)) * kForward);
+        angles.push_back(10.0f * static_cast<float>(slot % 3));
+    }
+    const auto size = targets.size();
+    std::vector<float> batchAngles = angles;
+    std::vector<std::uint8_t> needs(size), far(size), batchNeeds(size), batchFar(size);
+    const WalkJob batch{targets, positions, forwards, cameras, kUp, 100, batchAngles, batchNeeds, batchFar};
+    batch.Execute(1, static_cast<int>(size));
+    for (std::size_t slot = 1; slot < size; ++slot) {
+        WalkJob{{&targets[slot], 1}, {&positions[slot], 1}, {&forwards[slot], 1}, cameras, kUp, 100,
+                {&angles[slot], 1},  {&needs[slot], 1},     {&far[slot], 1}}
+            .Execute(0);
+    }
+    EXPECT_EQ(batchAngles, angles);
+    EXPECT_EQ(batchNeeds, needs);
+    EXPECT_EQ(batchFar, far);
+}
+
+TEST(AnimatorMethods, EasesBothValuesAndWarnsOfOneThatTheAnimatorLacksAtEachUse) {
+    TestEngine game;
+    const AnimatorLayer layer{.states{{.name = "Move", .clips{{0, {}}}, .loops = true}}};
+    for (const bool hasAngle : {true, false}) {
+        std::vector<AnimatorKey> values{AnimatorSpeedID};
+        if (hasAngle) values.push_back(AnimatorAngleID);
+        Animator& animator = SceneObject::Create("Walker").AddComponent<Animator>(
+            MakeGraph({.skeleton{.bones{{}}}, .values = values, .layers{layer}}));
+        AnimatorMethods methods(animator);
+        game.RunFrames(1);
+        game.trace.lines.clear();
+        methods.FreeWalk(45, 0.5f);
+        methods.FreeWalk(45, 0.5f);
+        EXPECT_FLOAT_EQ(methods.AnimatorSpeed(), 2 * Time::Delta());
+        EXPECT_EQ(methods.AnimatorAngle(), hasAngle ? 40 : 0);
+        // Two reads and two writes of the angle, and the one read just now.
+        EXPECT_EQ(game.trace.Count("warning *Walker*"), hasAngle ? 0 : 5);
+    }
 }
 
 /// Stands where it is and hears the turn that the walk job hands over.

@@ -7,9 +7,9 @@ namespace halvex {
 namespace {
 
 constexpr int kMoveStages = 4;
-// A hundred walkers fit in the caches, where fetching what their moves reach only adds instructions: a tenth more.
-// From a thousand on it saves more time than it costs.
-constexpr std::size_t kFetchedMovesFrom = 512;
+// A thousand walkers still lie in the caches, where fetching what their moves reach adds a tenth to the instructions
+// and costs more time than it saves. Ten thousand do not.
+constexpr std::size_t kFetchedMovesFrom = 2048;
 constexpr std::size_t kStageAhead = 2;                               ///< Animators between the stages of a fetch.
 constexpr std::size_t kLookAhead = (kMoveStages + 1) * kStageAhead;  ///< Animators.
 

@@ -50,6 +50,10 @@ float Animator::GetFloat(AnimatorKey name) const {
     return place >= 0 ? values[place] : 0;
 }
 
+int Animator::PlaceOf(AnimatorKey name) const {
+    return AnimatorGraph::PlaceOf(name, graph->values);
+}
+
 void Animator::SetTrigger(AnimatorKey name) {
     const int place = FindParameter(*this, name, graph->triggers);
     if (place >= 0) triggers |= 1u << place;

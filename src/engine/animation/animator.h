@@ -30,6 +30,12 @@ public:
     float GetFloat(AnimatorKey name) const;
     int GetInteger(AnimatorKey name) const { return static_cast<int>(GetFloat(name)); }
     bool GetBool(AnimatorKey name) const { return GetFloat(name) != 0; }
+    /// Where a parameter is kept, for code that reads and writes it every frame; -1, quietly, for one that the graph
+    /// lacks. The graph never changes, and so neither does the place.
+    int PlaceOf(AnimatorKey name) const;
+    /// `place` is one that `PlaceOf` gave.
+    float GetFloatAt(int place) const { return values[place]; }
+    void SetFloatAt(int place, float value) { values[place] = value; }
 
     /// A state is current from the start of the fade into it.
     AnimatorKey CurrentState(int layer = 0) const;

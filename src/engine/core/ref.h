@@ -10,6 +10,9 @@ namespace halvex {
 class Lifetime {
 public:
     bool IsAlive() const { return generations[slot] == generation; }
+    /// Has its entry fetched, for a run over many references that is about to reach this one: those of a crowd lie
+    /// far apart in the table.
+    void Prefetch() const { __builtin_prefetch(&generations[slot]); }
     bool operator==(const Lifetime&) const = default;
 
 private:

@@ -1,7 +1,9 @@
 #include "engine/render/stage.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "engine/core/prefetch.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -52,12 +54,18 @@ bool Stage::Sees(Watched& entry) const {
     const Vec3 position = entry.object->Position();
     const Vec3 scale = glm::abs(entry.object->Scale());
     const float reach = entry.reach * std::max({scale.x, scale.y, scale.z});
-    // Only what straddles the edge of the view needs its box worked out.
+    // Only what straddles the edge of the view needs its box worked out. The depth is the least over the planes, so the
+    // first plane that the point lies beyond by more than its reach settles it: most of a crowd is off to one side,
+    // which the first two planes tell.
     return std::ranges::any_of(views, [&](const View& view) {
         const float range = entry.drawDistance + reach;
         if (SquaredLength(position - view.eye) > range * range) return false;
-        const float depth = view.frustum.DepthOf(position);
-        return depth >= reach || (depth >= -reach && view.frustum.Touches(entry.renderer->WorldBounds()));
+        float depth = std::numeric_limits<float>::max();
+        for (const Vec4& plane : view.frustum.planes) {
+            depth = glm::min(depth, glm::dot(Vec3(plane), position) + plane.w);
+            if (depth < -reach) return false;
+        }
+        return depth >= reach || view.frustum.Touches(entry.renderer->WorldBounds());
     });
 }
 
@@ -65,8 +73,20 @@ void Stage::UpdateVisibility() {
     views.clear();
     for (const Camera* camera : cameras) views.push_back({camera->GetFrustum(), camera->Object().Position()});
     changed.clear();
-    for (Watched& entry : watched) {
+    // The entries lie together, but each object that they name lies elsewhere: when they are too many for the caches,
+    // each object is fetched a few entries ahead. Fewer would only pay the instructions.
+    constexpr std::size_t kFetchedFrom = 2048;  ///< Entries.
+    constexpr std::size_t kLookAhead = 4;       ///< Entries.
+    const auto look = [this](Watched& entry) {
         if (Sees(entry) != entry.visible) changed.emplace_back(entry.renderer);
+    };
+    if (watched.size() < kFetchedFrom) {
+        for (Watched& entry : watched) look(entry);
+    } else {
+        for (std::size_t i = 0; i < watched.size(); ++i) {
+            if (i + kLookAhead < watched.size()) Prefetch(*watched[i + kLookAhead].object);
+            look(watched[i]);
+        }
     }
 
     // A handler may switch renderers on and off, so each is looked at again when its turn comes.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/animation/animator_key.h"
 #include "engine/core/ref.h"
 #include "engine/scene/block_pool.h"
@@ -14,7 +16,7 @@ namespace halvex::Tarnel::PedestrianSystem {
 /// Moves a character, which only root motion does, through its animator's "Speed" and "Angle".
 class AnimatorMethods : public BlockPool::Pooled {
 public:
-    explicit AnimatorMethods(Ref<Animator> characterAnimator) : _characterAnimator(characterAnimator) {}
+    explicit AnimatorMethods(Ref<Animator> characterAnimator);
     virtual ~AnimatorMethods() = default;
 
     float AnimatorSpeed() const;
@@ -35,6 +37,10 @@ private:
 
     Ref<Animator> _characterAnimator;
     float _currentWalkSpeed = 0;
+    // Found once, as every pedestrian sets both in every frame. One that the animator lacks is asked for by name, which
+    // warns each time. Bytes, so that the driver of each of the dozen behaviours of a pedestrian grows none.
+    std::int8_t _speedPlace = -1;
+    std::int8_t _anglePlace = -1;
 };
 
 }  // namespace halvex::Tarnel::PedestrianSystem

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/animation/animator.h"
+#include "engine/core/prefetch.h"
 #include "pedestrians/api.h"
 #include "pedestrians/events.h"
 
@@ -30,6 +31,15 @@ void PedestrianBehaviour::ResetBehaviour() {
     Stop();
     DeactivateBehaviour();
     OnReset();
+}
+
+void PedestrianBehaviour::PrefetchDriver() const {
+    if (AnimatorMethods) Prefetch(*AnimatorMethods);
+    CharacterAnimator.GetLifetime().Prefetch();
+}
+
+void PedestrianBehaviour::PrefetchAnimator() const {
+    if (const Animator* animator = CharacterAnimator.Get()) Prefetch(*animator);
 }
 
 void PedestrianBehaviour::AnnounceTarget() const {

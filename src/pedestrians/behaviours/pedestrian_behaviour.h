@@ -48,6 +48,12 @@ public:
     void DeactivateBehaviour();
     void ResetBehaviour();
 
+    // For a run over many pedestrians that is about to reach this one: the driver and the animator's lifetime, and a
+    // little later the animator.
+
+    void PrefetchDriver() const;
+    void PrefetchAnimator() const;
+
 protected:
     explicit PedestrianBehaviour(std::string_view name) : Name(name) {}
 

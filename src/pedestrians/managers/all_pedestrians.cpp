@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/random.h"
 #include "urban/component_utilities.h"
 
@@ -121,16 +122,28 @@ Vec3 AllPedestrians::GetForwardVector(int index) const {
     return IsPedestrianIndexValid(index) ? _allPedestrianTransforms.at(index)->Forward() : kZero;
 }
 
-// Each slot is valid by construction, so only one whose character has been destroyed is looked at twice.
+// Each slot is valid by construction, so only one whose character has been destroyed is looked at twice. The
+// character's object is its own transform. The lifetime, the character and its object lie apart, so in a crowd too
+// large for the caches each is fetched a few slots ahead of its use.
 void AllPedestrians::GetPlaces(std::span<Vec3> positions, std::span<Vec3> forwardDirections) const {
-    for (std::size_t slot = 0; slot < _allPedestrians.size(); ++slot) {
+    constexpr std::size_t kFetchedFrom = 2048;  ///< Slots.
+    constexpr std::size_t kLookAhead = 4;       ///< Slots.
+    const std::size_t count = _allPedestrians.size();
+    const auto at = [&](std::size_t slot) { return slot < count ? _allPedestrians[slot].Get() : nullptr; };
+    const bool fetch = count >= kFetchedFrom;
+    for (std::size_t slot = 0; slot < count; ++slot) {
+        if (fetch) {
+            if (slot + 3 * kLookAhead < count) _allPedestrians[slot + 3 * kLookAhead].GetLifetime().Prefetch();
+            if (const Pedestrian* later = at(slot + 2 * kLookAhead)) Prefetch(later->RagDollIsActive);
+            if (const Pedestrian* soon = at(slot + kLookAhead)) Prefetch(soon->Object());
+        }
         const Pedestrian* pedestrian = _allPedestrians[slot].Get();
         if (!pedestrian) {
             IsPedestrianIndexValid(static_cast<int>(slot));
             positions[slot] = forwardDirections[slot] = kZero;
             continue;
         }
-        const Pose& pose = _allPedestrianTransforms[slot]->WorldPose();
+        const Pose& pose = pedestrian->Object().WorldPose();
         positions[slot] = pedestrian->RagDollIsActive ? pedestrian->GetRagDollPosition() : pose.position;
         forwardDirections[slot] = pose.rotation * kForward;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/prefetch.h"
 #include "engine/core/random.h"
 #include "pedestrians/events.h"
 
@@ -16,8 +17,29 @@ PedestrianAI::PedestrianAI(PedestrianWaypointManager& waypointManager,
       _allPedestrians(allPedestrians),
       _defaultPathLength(defaultPathLength) {}
 
+// Each pedestrian is reached through its lifetime and three objects that lie apart, so in a crowd too large for the
+// caches each is fetched a few slots ahead of its use. A smaller one would only pay the instructions.
 void PedestrianAI::UpdatePedestrians(std::span<const float> turnAngle) const {
-    for (std::size_t slot = 0; slot < _activePedestrians.size(); ++slot) {
+    constexpr std::size_t kFetchedFrom = 2048;  ///< Slots.
+    constexpr std::size_t kLookAhead = 4;       ///< Slots.
+    const std::size_t count = _activePedestrians.size();
+    const auto at = [&](std::size_t slot) { return slot < count ? _activePedestrians[slot].Get() : nullptr; };
+    const auto fetchAhead = [&](std::size_t slot) {
+        if (slot + 4 * kLookAhead < count) _activePedestrians[slot + 4 * kLookAhead].GetLifetime().Prefetch();
+        if (const Pedestrian* latest = at(slot + 3 * kLookAhead)) Prefetch(latest->CurrentBehaviour);
+        if (const Pedestrian* later = at(slot + 2 * kLookAhead); later && later->CurrentBehaviour) {
+            Prefetch(*later->CurrentBehaviour);
+        }
+        if (const Pedestrian* soon = at(slot + kLookAhead); soon && soon->CurrentBehaviour) {
+            soon->CurrentBehaviour->PrefetchDriver();
+        }
+        if (const Pedestrian* next = at(slot + kLookAhead / 2); next && next->CurrentBehaviour) {
+            next->CurrentBehaviour->PrefetchAnimator();
+        }
+    };
+    const bool fetch = count >= kFetchedFrom;
+    for (std::size_t slot = 0; slot < count; ++slot) {
+        if (fetch) fetchAhead(slot);
         if (Pedestrian* pedestrian = _activePedestrians[slot].Get()) pedestrian->ExecuteBehaviour(turnAngle[slot]);
     }
 }

@@ -59,9 +59,8 @@ void PedestrianManager::OnPhysicsStep() {
                 .CurrentAngle = _turnAngle,
                 .NeedsWaypoint = _needsWaypoint,
                 .ReadyToRemove = _pedestrianReadyToRemove};
-    _walkJobHandle = Jobs::Schedule(_maxNumberOfPedestrians, _nrOfJobs, [this](int begin, int end) {
-        for (int slot = begin; slot < end; ++slot) _walkJob.Execute(slot);
-    });
+    _walkJobHandle = Jobs::Schedule(_maxNumberOfPedestrians, _nrOfJobs,
+                                    [this](int begin, int end) { _walkJob.Execute(begin, end); });
     _walkJobHandle.Complete();
 
     for (int slot = 0; slot < _maxNumberOfPedestrians; ++slot) {

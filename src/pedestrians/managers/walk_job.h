@@ -23,6 +23,8 @@ struct WalkJob {
     std::span<std::uint8_t> ReadyToRemove;  ///< Whether the slot is far from every camera.
 
     void Execute(int index) const;
+    /// `Execute` of each slot from `begin` to `end`.
+    void Execute(int begin, int end) const;
 
     /// From -180 to 180, and 0 when `dir1` is zero.
     static float SignedAngle(const Vec3& dir1, const Vec3& dir2, const Vec3& normal);

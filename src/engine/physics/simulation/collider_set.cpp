@@ -49,13 +49,16 @@ void ColliderSet::Recycle(int id) {
 
 void ColliderSet::Synchronise() {
     constexpr std::size_t kLookAhead = 4;
-    const auto upcoming = [this](std::size_t i) -> const Proxy* {
-        return i < moved.size() && proxies[moved[i]].IsPlaced() ? &proxies[moved[i]] : nullptr;
+    // Those of a hundred walkers lie in the caches, where fetching them ahead only adds instructions.
+    constexpr std::size_t kFetchedFrom = 1024;
+    const std::size_t fetched = moved.size() >= kFetchedFrom ? moved.size() : 0;
+    const auto upcoming = [&](std::size_t i) -> const Proxy* {
+        return i < fetched && proxies[moved[i]].IsPlaced() ? &proxies[moved[i]] : nullptr;
     };
     // By index, since a collider that has changed bodies is added anew.
     for (std::size_t i = 0; i < moved.size(); ++i) {
         // Each of these is found through the one before, so they are fetched in stages.
-        if (i + 3 * kLookAhead < moved.size()) Prefetch(proxies[moved[i + 3 * kLookAhead]]);
+        if (i + 3 * kLookAhead < fetched) Prefetch(proxies[moved[i + 3 * kLookAhead]]);
         if (const Proxy* later = upcoming(i + 2 * kLookAhead)) {
             Prefetch(*later->collider);
             __builtin_prefetch(later->body);

@@ -49,7 +49,7 @@ void Tell(int id, IsDue isDue, Send send) {
 constexpr std::size_t kPairsAhead = 8;
 constexpr std::size_t kStageAhead = 2;  ///< Pairs between the stages of a fetch.
 constexpr int kReportStages = 5;
-constexpr std::size_t kFetchedReportsFrom = 256;  ///< Fewer lie in the caches, where fetching them costs more.
+constexpr std::size_t kFetchedReportsFrom = 1024;  ///< Fewer lie in the caches, where fetching them costs more.
 
 /// A report reaches each side's proxy, its collider, its object and body, their lists of listeners and the
 /// listeners, each found through the one before.

@@ -18,14 +18,12 @@ namespace {
 constexpr float kThinnest = 0.005f;  ///< Half extent; Bullet cannot collide with less.
 constexpr float kLongestEdge = 32;   ///< Contacts with larger triangles drown in rounding.
 
-/// `rotation * point`. A walker's capsule stands on its vertical axis and turns about it, which leaves the point where
-/// it is: every term of the product but the point itself is then a zero, so the shortcut is the same to the bit.
-Vec3 Turned(const Quat& rotation, const Vec3& point) {
-    // Added to a zero of either sign, a positive zero comes out positive: so only those are kept as they are.
+/// Whether a turn about the vertical leaves the point where it is, to the bit: every term of the product but the point
+/// itself is then a zero. Added to a zero of either sign, a positive zero comes out positive: so only those are kept
+/// as they are.
+bool IsOnAxis(const Vec3& point) {
     const auto positiveZero = [](float value) { return value == 0 && !std::signbit(value); };
-    const bool onAxis = positiveZero(point.x) && positiveZero(point.z) && (point.y != 0 || positiveZero(point.y));
-    if (onAxis && rotation.x == 0 && rotation.z == 0) return point;
-    return rotation * point;
+    return positiveZero(point.x) && positiveZero(point.z) && (point.y != 0 || positiveZero(point.y));
 }
 
 /// Without the branches that glm's `abs` takes.
@@ -78,6 +76,7 @@ Volume Volume::Of(const Collider& collider) {
 
     Volume volume{{pose.position + pose.rotation * (signedScale * collider.centre), pose.rotation}};
     volume.unscaled = signedScale == kOne;
+    volume.centredOnAxis = IsOnAxis(collider.centre);
     const auto* upright = std::get_if<CapsuleShape>(&collider.shape);
     volume.rigid =
         volume.unscaled && (std::holds_alternative<BoxShape>(collider.shape) || (upright && upright->axis == Axis::Y));
@@ -98,16 +97,6 @@ Volume Volume::Of(const Collider& collider) {
     return volume;
 }
 
-// A running collider keeps its shape and centre, so at a scale of one its move changes the pose alone: that of its
-// object, for a box or an upright capsule.
-bool Volume::Follow(const Collider& collider) {
-    const SceneObject& object = collider.Object();
-    if (!rigid || object.Scale() != kOne) return false;
-    const Pose& now = object.WorldPose();
-    pose = {now.position + Turned(now.rotation, collider.centre), now.rotation};
-    return true;
-}
-
 Bounds Volume::LocalBounds() const {
     if (IsPrimitive()) return {-half - radius, half + radius};
     Bounds bounds = triangles->points.empty() ? Bounds{kZero, kZero} : Bounds{};
@@ -115,22 +104,8 @@ Bounds Volume::LocalBounds() const {
     return bounds;
 }
 
-Bounds Volume::WorldBounds() const {
+Bounds Volume::TiltedBounds() const {
     const Quat& q = pose.rotation;
-    if (IsPrimitive() && q.x == 0 && q.z == 0) {
-        // So is a capsule's, whose box its turn cannot change.
-        if (half.x == 0 && half.z == 0) {
-            const Vec3 extent{radius, half.y + radius, radius};
-            return {pose.position - extent, pose.position + extent};
-        }
-        // Turned about the vertical only, as walkers and most scenery are: the terms of the general case that vanish
-        // are left out, which changes no bit of the result.
-        const float cosine = 1 - 2 * (q.y * q.y);
-        const float sine = std::abs(2 * (q.w * q.y));
-        const Vec3 extent{std::abs(cosine) * half.x + sine * half.z + radius, half.y + radius,
-                          sine * half.x + std::abs(cosine) * half.z + radius};
-        return {pose.position - extent, pose.position + extent};
-    }
     if (IsPrimitive()) {
         const Vec3 right{1 - 2 * (q.y * q.y + q.z * q.z), 2 * (q.x * q.y + q.w * q.z), 2 * (q.x * q.z - q.w * q.y)};
         const Vec3 up{2 * (q.x * q.y - q.w * q.z), 1 - 2 * (q.x * q.x + q.z * q.z), 2 * (q.y * q.z + q.w * q.x)};

@@ -20,6 +20,8 @@ struct Volume {
     bool unscaled = false;  ///< Made from an object at a scale of one.
     /// A box or an upright capsule made at a scale of one: while the scale stays one, a move changes its pose alone.
     bool rigid = false;
+    /// Its centre lies on its object's vertical axis, where a turn about that axis leaves it.
+    bool centredOnAxis = false;
     const TriangleList* triangles = nullptr;  ///< Of a hull or a mesh.
 
     static Volume Of(const Collider& collider);
@@ -37,12 +39,49 @@ struct Volume {
     Vec3 ToLocal(const Vec3& point) const { return Inverse(pose.rotation) * (point - pose.position); }
     Bounds LocalBounds() const;
     Bounds WorldBounds() const;
+
+private:
+    /// Of a volume that is not a primitive turned about the vertical only.
+    Bounds TiltedBounds() const;
+
+public:
     Vec3 ClosestPoint(const Vec3& point) const;
 
     std::shared_ptr<btCollisionShape> MakeShape() const;
 };
 
 TriangleList ConvexHullOf(const std::vector<Vec3>& corners);
+
+// These two run for every moving collider at every step, so they are here to be built into their callers.
+
+// A running collider keeps its shape and centre, so at a scale of one its move changes the pose alone: that of its
+// object, for a box or an upright capsule. A walker's capsule stands on its vertical axis and turns about it.
+inline bool Volume::Follow(const Collider& collider) {
+    const SceneObject& object = collider.Object();
+    if (!rigid || object.Scale() != kOne) return false;
+    const Pose& now = object.WorldPose();
+    const Quat& turn = now.rotation;
+    const bool unmoved = centredOnAxis && turn.x == 0 && turn.z == 0;
+    pose = {now.position + (unmoved ? collider.centre : turn * collider.centre), turn};
+    return true;
+}
+
+inline Bounds Volume::WorldBounds() const {
+    const Quat& q = pose.rotation;
+    if (!IsPrimitive() || q.x != 0 || q.z != 0) return TiltedBounds();
+    // So is a capsule's, whose box its turn cannot change.
+    if (half.x == 0 && half.z == 0) {
+        const Vec3 extent{radius, half.y + radius, radius};
+        return {pose.position - extent, pose.position + extent};
+    }
+    // Turned about the vertical only, as walkers and most scenery are: the terms of the general case that vanish are
+    // left out, which changes no bit of the result.
+    const float cosine = 1 - 2 * (q.y * q.y);
+    const float sine = std::abs(2 * (q.w * q.y));
+    const Vec3 extent{std::abs(cosine) * half.x + sine * half.z + radius, half.y + radius,
+                      sine * half.x + std::abs(cosine) * half.z + radius};
+    return {pose.position - extent, pose.position + extent};
+}
 
 inline bool Overlap(const Bounds& a, const Bounds& b) {
     return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.z <= b.max.z && b.min.z <= a.max.z && a.min.y <= b.max.y &&
