@@ -65,7 +65,8 @@ bool Stage::Sees(Watched& entry) const {
             depth = glm::min(depth, glm::dot(Vec3(plane), position) + plane.w);
             if (depth < -reach) return false;
         }
-        return depth >= reach || view.frustum.Touches(entry.renderer->WorldBounds());
+        // A reach that is not a number passes no test above, and so is never seen, as before the early way out.
+        return depth >= reach || (depth >= -reach && view.frustum.Touches(entry.renderer->WorldBounds()));
     });
 }
 

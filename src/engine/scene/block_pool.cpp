@@ -46,6 +46,7 @@ struct Region {
 constinit std::size_t spareBytes = 0;
 constinit std::size_t slabBytes = 0;
 constinit Region* firstWithRoom = nullptr;
+constinit Region* spareRegion = nullptr;  ///< Empty, and kept.
 
 Region& RegionOf(void* slab) {
     return *reinterpret_cast<Region*>(reinterpret_cast<std::uintptr_t>(slab) / kRegionBytes * kRegionBytes);
@@ -81,6 +82,7 @@ Region& NewRegion() {
 
 void* TakeSlab() {
     Region& region = firstWithRoom ? *firstWithRoom : NewRegion();
+    if (&region == spareRegion) spareRegion = nullptr;
     void* slab = nullptr;
     if (region.freeSlabs) {
         slab = std::exchange(region.freeSlabs, region.freeSlabs->next);
@@ -96,7 +98,10 @@ void GiveSlab(void* slab) {
     Region& region = RegionOf(slab);
     if (region.taken-- == kSlabsARegion - 1) LinkRegion(region);
     slabBytes -= kSlabBytes;
-    if (region.taken > 0) {
+    // One empty region is kept, so that a crowd which comes and goes at the edge of a region does not have the system
+    // map and clear a large page each time.
+    if (region.taken > 0 || !spareRegion) {
+        if (region.taken == 0) spareRegion = &region;
         region.freeSlabs = new (slab) FreeBlock{region.freeSlabs};
         return;
     }

@@ -10,7 +10,8 @@ namespace halvex::BlockPool {
 
 /// `size` is that of a type with a pointer in it.
 void* Take(std::size_t size);
-/// A slab goes back to its region as soon as it is wholly free, and a region to the system when all its slabs are.
+/// A slab goes back to its region as soon as it is wholly free, and a region to the system when all its slabs are,
+/// but for one empty region that is kept.
 void Give(void* block, std::size_t size);
 /// Bytes of the slabs in use, which the system allocator does not count.
 std::size_t SlabBytes();
@@ -20,6 +21,7 @@ std::size_t SpareBytes();
 /// For the small lists that a system reads in every frame, such as an object's components. Main thread only, too.
 template <class T>
 struct Allocator {
+    static_assert(alignof(T) <= alignof(void*), "A block is aligned as a pointer is.");
     using value_type = T;
 
     Allocator() = default;

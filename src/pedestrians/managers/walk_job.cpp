@@ -5,14 +5,14 @@
 namespace halvex::Tarnel::PedestrianSystem::Internal {
 
 // A target that has been missed narrowly counts too, or the pedestrian would circle it.
-inline void WalkJob::ChangeWaypoint(int index) const {
+void WalkJob::ChangeWaypoint(int index) const {
     const Vec3 direction = TargetWaypointPosition[index] - AllBotsPosition[index];
     const float distance = Length(direction);
     const bool missed = distance < 2 * _minWaypointDistance && glm::dot(direction, ForwardDirection[index]) < 0;
     if (distance < _minWaypointDistance || missed) NeedsWaypoint[index] = true;
 }
 
-inline void WalkJob::LookAtTargetFunction(int index, const Vec3& target) const {
+void WalkJob::LookAtTargetFunction(int index, const Vec3& target) const {
     constexpr float kLargestStep = 5;
     constexpr float kStepsPerGap = 18;
     const float wanted = SignedAngle(Flat(ForwardDirection[index]), Flat(target - AllBotsPosition[index]), WorldUp);
@@ -31,7 +31,7 @@ float WalkJob::SignedAngle(const Vec3& dir1, const Vec3& dir2, const Vec3& norma
     return std::atan2(glm::dot(glm::cross(dir1, dir2), normal), glm::dot(dir1, dir2)) * kRadToDeg;
 }
 
-inline void WalkJob::RemovePedestrian(int index) const {
+void WalkJob::RemovePedestrian(int index) const {
     ReadyToRemove[index] = std::ranges::none_of(CameraPositions, [&](const Vec3& camera) {
         return SquaredLength(camera - AllBotsPosition[index]) < DistanceToRemove;
     });
