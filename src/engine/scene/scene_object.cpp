@@ -142,10 +142,6 @@ Ref<SceneObject> SceneObject::Find(std::string_view childName) const {
     return {};
 }
 
-bool SceneObject::IsWithin(const SceneObject& ancestor) const {
-    return this == &ancestor || (parent && parent->IsWithin(ancestor));
-}
-
 void SceneObject::Attach(Component* component) {
     // Most objects keep their few components for life, so room to spare would be wasted.
     constexpr std::size_t kFew = 16;

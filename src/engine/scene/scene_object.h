@@ -81,7 +81,12 @@ public:
     /// The first object of that name below this one, active or not.
     Ref<SceneObject> Find(std::string_view childName) const;
     /// Whether this is `ancestor` or lies below it.
-    bool IsWithin(const SceneObject& ancestor) const;
+    bool IsWithin(const SceneObject& ancestor) const {
+        for (const SceneObject* above = this; above; above = above->parent) {
+            if (above == &ancestor) return true;
+        }
+        return false;
+    }
     /// Visits this object and all below it, parents first. The visitor leaves the hierarchy as it is.
     template <class Visitor>
     void Visit(Visitor&& visitor) {

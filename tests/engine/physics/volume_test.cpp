@@ -38,12 +38,12 @@ TEST(Volumes, AMovedVolumeIsTheSameToTheBitAsOneMadeAfresh) {
             SCOPED_TRACE(testing::Message() << shape.index() << " at " << centre.x << " " << centre.y << " " << centre.z
                                             << ", " << pose.position.x << " " << pose.rotation.y);
             collider.Object().SetPose(pose);
-            ASSERT_TRUE(moved.Follow(collider));
+            ASSERT_TRUE(moved.Follow(collider.Object(), centre));
             EXPECT_TRUE(SameBits(moved.pose, Volume::Of(collider).pose));
         }
         // Scaled, it has to be made afresh.
         collider.Object().SetLocalScale(kOne * 2.0f);
-        EXPECT_FALSE(moved.Follow(collider));
+        EXPECT_FALSE(moved.Follow(collider.Object(), centre));
         collider.Object().Destroy();
     }
 }

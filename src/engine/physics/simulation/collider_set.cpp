@@ -48,23 +48,43 @@ void ColliderSet::Recycle(int id) {
 }
 
 void ColliderSet::Synchronise() {
-    constexpr std::size_t kLookAhead = 4;
     // Those of a hundred walkers lie in the caches, where fetching them ahead only adds instructions.
     constexpr std::size_t kFetchedFrom = 1024;
-    const std::size_t fetched = moved.size() >= kFetchedFrom ? moved.size() : 0;
-    const auto upcoming = [&](std::size_t i) -> const Proxy* {
-        return i < fetched && proxies[moved[i]].IsPlaced() ? &proxies[moved[i]] : nullptr;
-    };
+    moved.size() >= kFetchedFrom ? FollowAll<true>() : FollowAll<false>();
+    moved.clear();
+}
+
+// What a move of a collider that keeps its body and its size needs; the rest is left to calls of their own, so that
+// this is small enough to be built into the loop.
+[[gnu::always_inline]] inline void ColliderSet::Follow(int id) {
+    Proxy& proxy = proxies[id];
+    const Collider& collider = *proxy.collider;
+    const SceneObject& object = collider.Object();
+    if (proxy.body ? !object.IsWithin(proxy.body->Object()) : FindBody(object) != nullptr) return Rebind(id);
+    const Vec3 from = proxy.volume.pose.position;
+    if (!proxy.volume.Follow(object, collider.centre)) Reshape(id);
+    proxy.box = proxy.volume.WorldBounds();
+    if (!Encloses(proxy.fat, proxy.box)) Relocate(id, proxy.volume.pose.position - from);
+}
+
+template <bool kFetchAhead>
+void ColliderSet::FollowAll() {
+    constexpr std::size_t kLookAhead = 4;
+    const std::size_t fetched = kFetchAhead ? moved.size() : 0;
     // By index, since a collider that has changed bodies is added anew.
     for (std::size_t i = 0; i < moved.size(); ++i) {
-        // Each of these is found through the one before, so they are fetched in stages.
-        if (i + 3 * kLookAhead < fetched) Prefetch(proxies[moved[i + 3 * kLookAhead]]);
-        if (const Proxy* later = upcoming(i + 2 * kLookAhead)) {
-            Prefetch(*later->collider);
-            __builtin_prefetch(later->body);
+        if constexpr (kFetchAhead) {
+            // Each of these is found through the one before, so they are fetched in stages.
+            if (i + 3 * kLookAhead < fetched) Prefetch(proxies[moved[i + 3 * kLookAhead]]);
+            if (i + 2 * kLookAhead < fetched && proxies[moved[i + 2 * kLookAhead]].IsPlaced()) {
+                const Proxy& later = proxies[moved[i + 2 * kLookAhead]];
+                Prefetch(*later.collider);
+                __builtin_prefetch(later.body);
+            }
+            if (i + kLookAhead < fetched && proxies[moved[i + kLookAhead]].IsPlaced()) {
+                Prefetch(proxies[moved[i + kLookAhead]].collider->Object());
+            }
         }
-        if (const Proxy* soon = upcoming(i + kLookAhead)) Prefetch(soon->collider->Object());
-
         const int id = moved[i];
         Proxy& proxy = proxies[id];
         if (proxy.state == Proxy::State::Gone) continue;
@@ -72,7 +92,6 @@ void ColliderSet::Synchronise() {
         proxy.movedIn = round;
         proxy.IsPlaced() ? Follow(id) : Place(id);
     }
-    moved.clear();
 }
 
 void ColliderSet::Place(int id) {
@@ -92,25 +111,22 @@ void ColliderSet::Place(int id) {
     if (proxy.body && !proxy.trigger) BodySet::NoteReshaped(*proxy.body);
 }
 
-void ColliderSet::Follow(int id) {
+void ColliderSet::Rebind(int id) {
+    proxies[id].collider->Refresh();
+}
+
+void ColliderSet::Reshape(int id) {
     Proxy& proxy = proxies[id];
-    Collider& collider = *proxy.collider;
-    const SceneObject& object = collider.Object();
-    if (proxy.body ? !object.IsWithin(proxy.body->Object()) : FindBody(object) != nullptr) return collider.Refresh();
-
-    const Vec3 from = proxy.volume.pose.position;
-    if (!proxy.volume.Follow(collider)) {
-        const Volume volume = Volume::Of(collider);
-        if (!volume.HasSizeOf(proxy.volume)) {
-            proxy.shape.reset();
-            if (proxy.body && !proxy.trigger) BodySet::NoteReshaped(*proxy.body);
-        }
-        proxy.volume = volume;
+    const Volume volume = Volume::Of(*proxy.collider);
+    if (!volume.HasSizeOf(proxy.volume)) {
+        proxy.shape.reset();
+        if (proxy.body && !proxy.trigger) BodySet::NoteReshaped(*proxy.body);
     }
-    const Vec3 move = proxy.volume.pose.position - from;
-    proxy.box = proxy.volume.WorldBounds();
-    if (Encloses(proxy.fat, proxy.box)) return;
+    proxy.volume = volume;
+}
 
+void ColliderSet::Relocate(int id, const Vec3& move) {
+    Proxy& proxy = proxies[id];
     const Bounds fat = Swept(proxy.box, kMovingMargin, ClampLength(move * kMovesAhead, kMostAhead));
     grid.Move(id, proxy.layer, proxy.fat, fat);
     proxy.fat = fat;

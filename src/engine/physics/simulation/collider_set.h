@@ -83,8 +83,14 @@ public:
     void Recycle(int id);
 
 private:
+    template <bool kFetchAhead>
+    void FollowAll();
     void Place(int id);
     void Follow(int id);
+    // What a move seldom needs.
+    void Rebind(int id);
+    void Reshape(int id);
+    void Relocate(int id, const Vec3& move);
     void NoteRelocated(int id);
 
     std::vector<Proxy> proxies;

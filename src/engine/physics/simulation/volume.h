@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 
 #include "engine/physics/collider.h"
@@ -25,9 +27,9 @@ struct Volume {
     const TriangleList* triangles = nullptr;  ///< Of a hull or a mesh.
 
     static Volume Of(const Collider& collider);
-    /// Brings a rigid volume to where the running collider now stands, the same to the bit as `Of`. False, and
-    /// unchanged, when it is not rigid or its object is no longer at a scale of one.
-    bool Follow(const Collider& collider);
+    /// Brings a rigid volume to where a running collider with that centre on that object now stands, the same to the
+    /// bit as `Of`. False, and unchanged, when it is not rigid or the object is no longer at a scale of one.
+    bool Follow(const SceneObject& object, const Vec3& centre);
 
     bool IsPrimitive() const { return kind == Kind::Round || kind == Kind::Box; }
     /// A primitive that is turned about the vertical only, to within a degree or so.
@@ -52,25 +54,36 @@ public:
 
 TriangleList ConvexHullOf(const std::vector<Vec3>& corners);
 
-// These two run for every moving collider at every step, so they are here to be built into their callers.
+// These run for every moving collider at every step, so they are here to be built into their callers. Their tests of
+// exact values compare bits, which gives the same answers as comparing floats with fewer instructions and no branches.
+
+/// Whether both are zeros of either sign.
+inline bool AreZeros(float a, float b) {
+    return ((std::bit_cast<std::uint32_t>(a) | std::bit_cast<std::uint32_t>(b)) << 1) == 0;
+}
+/// Whether each is exactly one, which only one pattern of bits is.
+inline bool AreOnes(const Vec3& v) {
+    constexpr std::uint32_t kOneBits = std::bit_cast<std::uint32_t>(1.0f);
+    return ((std::bit_cast<std::uint32_t>(v.x) ^ kOneBits) | (std::bit_cast<std::uint32_t>(v.y) ^ kOneBits) |
+            (std::bit_cast<std::uint32_t>(v.z) ^ kOneBits)) == 0;
+}
 
 // A running collider keeps its shape and centre, so at a scale of one its move changes the pose alone: that of its
 // object, for a box or an upright capsule. A walker's capsule stands on its vertical axis and turns about it.
-inline bool Volume::Follow(const Collider& collider) {
-    const SceneObject& object = collider.Object();
-    if (!rigid || object.Scale() != kOne) return false;
+inline bool Volume::Follow(const SceneObject& object, const Vec3& centre) {
+    if (!rigid || !AreOnes(object.Scale())) return false;
     const Pose& now = object.WorldPose();
     const Quat& turn = now.rotation;
-    const bool unmoved = centredOnAxis && turn.x == 0 && turn.z == 0;
-    pose = {now.position + (unmoved ? collider.centre : turn * collider.centre), turn};
+    const bool unmoved = centredOnAxis && AreZeros(turn.x, turn.z);
+    pose = {now.position + (unmoved ? centre : turn * centre), turn};
     return true;
 }
 
 inline Bounds Volume::WorldBounds() const {
     const Quat& q = pose.rotation;
-    if (!IsPrimitive() || q.x != 0 || q.z != 0) return TiltedBounds();
+    if (!IsPrimitive() || !AreZeros(q.x, q.z)) return TiltedBounds();
     // So is a capsule's, whose box its turn cannot change.
-    if (half.x == 0 && half.z == 0) {
+    if (AreZeros(half.x, half.z)) {
         const Vec3 extent{radius, half.y + radius, radius};
         return {pose.position - extent, pose.position + extent};
     }
