@@ -163,12 +163,14 @@ void SceneObject::SetLocalPose(const Pose& pose) {
     local = pose;
     // Rotations that are multiplied frame after frame drift from unit length.
     if (std::abs(glm::dot(local.rotation, local.rotation) - 1) > 1e-5f) local.rotation = glm::normalize(local.rotation);
+    localAtOrigin = IsOrigin(local, localScale);
     Moved(*this);
 }
 
 void SceneObject::SetLocalScale(const Vec3& scale) {
     if (!Accepts({scale})) return;
     localScale = scale;
+    localAtOrigin = IsOrigin(local, localScale);
     Moved(*this);
 }
 
@@ -190,7 +192,7 @@ void SceneObject::Refresh() const {
     if (!parent) {
         world = local;
         worldScale = localScale;
-    } else if (IsOrigin(local, localScale)) {
+    } else if (localAtOrigin) {
         world = parent->WorldPose();
         worldScale = parent->worldScale;
     } else if (parent->IsAtOrigin()) {

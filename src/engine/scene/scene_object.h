@@ -231,6 +231,7 @@ private:
     bool doomed : 1 = false;
     bool kept : 1 = false;
     bool hasSequences : 1 = false;
+    bool localAtOrigin : 1 = true;  ///< The local pose is the origin, at a scale of one.
     SceneObject* parent = nullptr;
     SceneObjects children;
     std::vector<Attached, BlockPool::Allocator<Attached>> components;

@@ -1,5 +1,7 @@
 #include "engine/physics/simulation/collider_set.h"
 
+#include <algorithm>
+
 #include "engine/core/prefetch.h"
 #include "engine/physics/simulation/body_set.h"
 
@@ -50,8 +52,8 @@ void ColliderSet::Recycle(int id) {
 void ColliderSet::Synchronise() {
     // Those of a hundred walkers lie in the caches, where fetching them ahead only adds instructions.
     constexpr std::size_t kFetchedFrom = 1024;
-    moved.size() >= kFetchedFrom ? FollowAll<true>() : FollowAll<false>();
-    moved.clear();
+    movedCount >= kFetchedFrom ? FollowAll<true>() : FollowAll<false>();
+    movedCount = 0;
 }
 
 // What a move of a collider that keeps its body and its size needs; the rest is left to calls of their own, so that
@@ -70,9 +72,9 @@ void ColliderSet::Synchronise() {
 template <bool kFetchAhead>
 void ColliderSet::FollowAll() {
     constexpr std::size_t kLookAhead = 4;
-    const std::size_t fetched = kFetchAhead ? moved.size() : 0;
+    const std::size_t fetched = kFetchAhead ? movedCount : 0;
     // By index, since a collider that has changed bodies is added anew.
-    for (std::size_t i = 0; i < moved.size(); ++i) {
+    for (std::size_t i = 0; i < movedCount; ++i) {
         if constexpr (kFetchAhead) {
             // Each of these is found through the one before, so they are fetched in stages.
             if (i + 3 * kLookAhead < fetched) Prefetch(proxies[moved[i + 3 * kLookAhead]]);
@@ -131,6 +133,11 @@ void ColliderSet::Relocate(int id, const Vec3& move) {
     grid.Move(id, proxy.layer, proxy.fat, fat);
     proxy.fat = fat;
     NoteRelocated(id);
+}
+
+void ColliderSet::MakeRoomForMoved() {
+    constexpr std::size_t kLeast = 64;
+    moved.resize(std::max(kLeast, 2 * moved.size()));
 }
 
 void ColliderSet::NoteRelocated(int id) {

@@ -48,8 +48,12 @@ public:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    /// Every move of every collider comes here, so this keeps room to spare and grows it out of line.
     void NoteMoved(Collider& collider) {
-        if (!std::exchange(collider.moved, true)) moved.push_back(collider.proxy);
+        if (std::exchange(collider.moved, true)) return;
+        if (movedCount == moved.size()) [[unlikely]]
+            MakeRoomForMoved();
+        moved[movedCount++] = collider.proxy;
     }
     /// Brings the proxies of what was enabled or moved up to date.
     void Synchronise();
@@ -92,10 +96,12 @@ private:
     void Reshape(int id);
     void Relocate(int id, const Vec3& move);
     void NoteRelocated(int id);
+    void MakeRoomForMoved();
 
     std::vector<Proxy> proxies;
     std::vector<int> vacant;
-    std::vector<int> moved;
+    std::vector<int> moved;  ///< Its first `movedCount` are the proxies that are to follow.
+    std::size_t movedCount = 0;
     HashGrid grid;
     std::uint64_t serials = 0;
     std::uint64_t visits = 0;

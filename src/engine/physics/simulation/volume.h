@@ -70,7 +70,7 @@ inline bool AreOnes(const Vec3& v) {
 
 // A running collider keeps its shape and centre, so at a scale of one its move changes the pose alone: that of its
 // object, for a box or an upright capsule. A walker's capsule stands on its vertical axis and turns about it.
-inline bool Volume::Follow(const SceneObject& object, const Vec3& centre) {
+[[gnu::always_inline]] inline bool Volume::Follow(const SceneObject& object, const Vec3& centre) {
     if (!rigid || !AreOnes(object.Scale())) return false;
     const Pose& now = object.WorldPose();
     const Quat& turn = now.rotation;
