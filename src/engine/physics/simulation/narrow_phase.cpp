@@ -414,24 +414,27 @@ NarrowPhase::NarrowPhase() : tester(std::make_unique<Tester>()) {}
 NarrowPhase::~NarrowPhase() = default;
 
 std::optional<Touch> NarrowPhase::FindTouch(const Proxy& first, const Proxy& second, float gap) {
-    DeepestPoint deepest;
+    Touch touch;
     if (first.volume.IsUpright() && second.volume.IsUpright()) {
-        deepest.touch = TouchOfUpright(first.volume, second.volume);
+        touch = TouchOfUpright(first.volume, second.volume);
     } else {
+        DeepestPoint deepest;
         Dress(tester->first, first);
         Dress(tester->second, second);
         deepest.first = &tester->first;
         deepest.m_closestDistanceThreshold = gap;
         tester->world.contactPairTest(&tester->first, &tester->second, deepest);
+        touch = deepest.touch;
     }
-    return deepest.touch.depth >= -gap ? std::optional(deepest.touch) : std::nullopt;
+    return touch.depth >= -gap ? std::optional(touch) : std::nullopt;
 }
 
 bool NarrowPhase::IntersectExactly(const Proxy& first, const Proxy& second) {
+    // Triggers and walkers, at every step: only the depth counts.
+    if (first.volume.IsUpright() && second.volume.IsUpright())
+        return TouchOfUpright(first.volume, second.volume).depth >= 0;
     // What is well inside a large zone is spared Bullet's search.
-    const bool plain = first.volume.IsUpright() && second.volume.IsUpright();
-    if (!plain && (HoldsAPointOf(first.volume, second.volume) || HoldsAPointOf(second.volume, first.volume)))
-        return true;
+    if (HoldsAPointOf(first.volume, second.volume) || HoldsAPointOf(second.volume, first.volume)) return true;
     // A vehicle among the zones that it drives through.
     const auto isHull = [](const Volume& volume) { return volume.kind == Volume::Kind::Hull; };
     const auto isBox = [](const Volume& volume) { return volume.kind == Volume::Kind::Box; };
