@@ -244,16 +244,19 @@ void SceneObject::UpdateInterests() {
     unsigned all = 0;
     unsigned moves = 0;
     unsigned contacts = 0;
+    unsigned stays = 0;
     for (std::size_t i = 0; i < components.size(); ++i) {
         const unsigned wanted = components[i].component->interests;
         all |= wanted;
         const unsigned place = i < kListenerBits ? 1u << i : 0;
         if ((wanted & BitOf(Message::Moved)) != 0) moves |= place;
         if ((wanted & kContactMessages) != 0) contacts |= place;
+        if ((wanted & BitOf(Message::TriggerStay)) != 0) stays |= place;
     }
     interests = static_cast<std::uint16_t>(all);
     movedListeners = static_cast<std::uint16_t>(moves);
     contactListeners = static_cast<std::uint16_t>(contacts);
+    stayListeners = static_cast<std::uint16_t>(stays);
 }
 
 template <class Call>
@@ -269,7 +272,9 @@ bool SceneObject::Send(Message message, Call call) {
         heard = heard || component.Wants(message);
     };
     // The mask is taken before the first call, which may add components: those are not told.
-    const unsigned mask = (BitOf(message) & kContactMessages) != 0 ? contactListeners : 0xffffu;
+    const unsigned mask = message == Message::TriggerStay            ? stayListeners
+                          : (BitOf(message) & kContactMessages) != 0 ? contactListeners
+                                                                     : 0xffffu;
     ForEachListener(mask, components.size(), tell);
     return heard;
 }

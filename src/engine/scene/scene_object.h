@@ -232,6 +232,8 @@ private:
     bool kept : 1 = false;
     bool hasSequences : 1 = false;
     bool localAtOrigin : 1 = true;  ///< The local pose is the origin, at a scale of one.
+    /// Those of `contactListeners` that want to hear that a trigger stays touched, which is told at every step.
+    std::uint16_t stayListeners = 0;
     SceneObject* parent = nullptr;
     SceneObjects children;
     std::vector<Attached, BlockPool::Allocator<Attached>> components;
