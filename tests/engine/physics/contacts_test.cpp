@@ -100,6 +100,23 @@ TEST_F(Contact, StayComesEveryStepForASleepingBody) {
     EXPECT_EQ(zone.heard, Lines{"enter Crate"});
 }
 
+/// Hears that a trigger stays touched, and of nothing else.
+struct StayListener : Component {
+    void OnTriggerStay(Collider&) override { ++stays; }
+    int stays = 0;
+};
+
+TEST_F(Contact, StayReachesAListenerThatHearsNothingElse) {
+    Collider& zone = AddZone("Zone", kZero);
+    const StayListener& quiet = zone.Object().AddComponent<StayListener>();
+    const Listener& all = Listen(zone);
+    AddKinematic("Body", kZero);
+    Run(1);
+    EXPECT_EQ(all.heard, Lines{"enter Body"});
+    EXPECT_GE(all.stays, 49);
+    EXPECT_EQ(quiet.stays, all.stays);
+}
+
 TEST_F(Contact, TheLayerMatrixSaysWhatMeets) {
     Physics::SetLayersMeet(1, 2, false);
     AddFlatGround(1);

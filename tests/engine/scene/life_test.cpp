@@ -143,6 +143,22 @@ TEST(Transform, ChildrenFollowTheirParentAndKeepTheirPoseWhenMoved) {
     EXPECT_EQ(game.trace.Count("error *not finite*"), 1);
 }
 
+// A child at its parent's origin is given the parent's pose as it is, until its own scale or pose takes it elsewhere.
+TEST(Transform, AChildLeavesItsParentsOriginByItsScaleOrByItsPose) {
+    TestEngine game;
+    SceneObject& parent = SceneObject::Create("parent");
+    parent.SetPose({{10, 0, 0}, Yaw(90)});
+    SceneObject& child = parent.AddChild("child");
+    EXPECT_EQ(child.Position(), parent.Position());
+    child.SetLocalScale({2, 2, 2});
+    EXPECT_EQ(child.Scale(), Vec3(2, 2, 2));
+    child.SetLocalScale(kOne);
+    child.SetLocalPosition(kForward);
+    EXPECT_LT(Distance(child.Position(), {11, 0, 0}), 1e-5f);
+    child.SetLocalPosition(kZero);
+    EXPECT_EQ(child.Position(), parent.Position());
+}
+
 TEST(Life, AnObjectKeepsItsTagWhenTheTextThatItCameFromChanges) {
     TestEngine game;
     SceneObject& object = SceneObject::Create("Tagged");
