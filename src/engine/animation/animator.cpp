@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animator_extras.h"
@@ -27,6 +28,12 @@ int FindParameter(const Animator& animator, AnimatorKey name, const std::vector<
         Log::Warning("The animator of {} has no such parameter.", animator.Object().name);
     }
     return place;
+}
+
+/// Of the mixture at that value. Apart, as most frames find it known already.
+[[gnu::noinline]] std::pair<float, float> PeriodAndPace(const AnimatorGraph::State& state, float blend) {
+    const AnimatorGraph::Mixture mix = state.MixtureAt(blend);
+    return {Lerp(mix.low.seconds, mix.high.seconds, mix.weight), Lerp(mix.low.speed, mix.high.speed, mix.weight)};
 }
 
 }  // namespace
@@ -168,10 +175,8 @@ float Animator::PlayMotion(float seconds) {
             const auto bits = std::bit_cast<std::uint32_t>(blend);
             Mixed gait = kept.mixed;
             if (depth > 0 || bits != gait.blendBits || bits == Mixed::kNone) {
-                const AnimatorGraph::Mixture mix = state.MixtureAt(blend);
-                gait = {.blendBits = bits,
-                        .period = Lerp(mix.low.seconds, mix.high.seconds, mix.weight),
-                        .pace = Lerp(mix.low.speed, mix.high.speed, mix.weight)};
+                const auto [period, pace] = PeriodAndPace(state, blend);
+                gait = {.blendBits = bits, .period = period, .pace = pace};
                 if (depth == 0) kept.mixed = gait;
             }
             const bool moving = state.loops || playback.progress < 1;
