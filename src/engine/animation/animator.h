@@ -86,9 +86,10 @@ private:
         float period = 1;  ///< Seconds a loop.
         float pace = 0;    ///< Root motion, in metres a second.
     };
+    /// The mixture first, so that it and the current state lie right after the values, which every frame reads too.
     struct Layer {
-        Track track;
         Mixed mixed;  ///< Of the current state.
+        Track track;
     };
     struct Extras;
 
