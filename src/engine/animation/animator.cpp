@@ -1,6 +1,9 @@
 #include "engine/animation/animator.h"
 
 #include <algorithm>
+#include <bit>
+#include <stdexcept>
+#include <utility>
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animator_extras.h"
@@ -27,9 +30,18 @@ int FindParameter(const Animator& animator, AnimatorKey name, const std::vector<
     return place;
 }
 
+/// Of the mixture at that value. Apart, as most frames find it known already.
+[[gnu::noinline]] std::pair<float, float> PeriodAndPace(const AnimatorGraph::State& state, float blend) {
+    const AnimatorGraph::Mixture mix = state.MixtureAt(blend);
+    return {Lerp(mix.low.seconds, mix.high.seconds, mix.weight), Lerp(mix.low.speed, mix.high.speed, mix.weight)};
+}
+
 }  // namespace
 
+static_assert(kMaxAnimatorLayers == 2, "The animator keeps one layer of its own and one with its extras.");
+
 Animator::Animator(std::shared_ptr<const AnimatorGraph> sharedGraph) : graph(std::move(sharedGraph)) {
+    if (graph->layers.size() > 1) EnsureExtras();
     for (const HookPlacement& hook : graph->hooks) EnsureExtras().hooks.push_back(hook.make());
 }
 
@@ -59,8 +71,18 @@ void Animator::SetTrigger(AnimatorKey name) {
     if (place >= 0) triggers |= 1u << place;
 }
 
+Animator::Layer& Animator::SecondLayer() const {
+    return extras->second;
+}
+
 AnimatorKey Animator::CurrentState(int layer) const {
-    return graph->layers.at(layer).states[layers[layer].front().state].name;
+    return graph->layers.at(layer).states[LayerAt(layer).track.front().state].name;
+}
+
+// A layer that the graph lacks has stood still from the start.
+float Animator::StateProgress(int layer) const {
+    if (layer < 0 || layer >= kMaxAnimatorLayers) throw std::out_of_range("An animator has no such layer.");
+    return layer < std::ssize(graph->layers) ? LayerAt(layer).track.front().progress : 0;
 }
 
 void Animator::OnEnable() {
@@ -69,10 +91,10 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
     Animation::Get().Remove(*this);
-    layers = {};
+    first = {};
+    if (extras) extras->second = {};
     triggers = 0;
     rootSpeed = 0;
-    rootTurn = 0;
     entered = false;
 }
 
@@ -82,10 +104,15 @@ void Animator::Advance(float seconds) {
     if (!std::exchange(entered, true)) {
         for (int layer = 0; layer < layerCount; ++layer) RunHooks(layer, -1, 0);
     }
-    for (int layer = 0; layer < layerCount && IsRunning(); ++layer) TakeTransition(layer);
+    for (int layer = 0; layer < layerCount && IsRunning(); ++layer) {
+        // Most frames of most animators have no trigger, and a state that only a trigger leaves is then left alone.
+        if (triggers != 0 || !graph->layers[layer].states[LayerAt(layer).track.front().state].waitsForTrigger) {
+            TakeTransition(layer);
+        }
+    }
     if (!IsRunning()) return;
     triggers = 0;
-    PlayMotion(seconds);
+    const float rootTurn = PlayMotion(seconds);
 
     SceneObject& body = Object();
     const bool takenOver = body.Wants(Message::RootMotion) && body.SendRootMotion();
@@ -100,7 +127,8 @@ void Animator::Advance(float seconds) {
 }
 
 void Animator::TakeTransition(int layer) {
-    Track& track = layers[layer];
+    Layer& kept = LayerAt(layer);
+    Track& track = kept.track;
     const int from = track.front().state;
     const AnimatorGraph::State& state = graph->layers[layer].states[from];
     if (state.waitsForTrigger && triggers == 0) return;
@@ -112,6 +140,7 @@ void Animator::TakeTransition(int layer) {
         std::shift_right(track.begin(), track.end(), 1);
         track.back().fade = 0;
         track.front() = {.fade = exit.fade, .state = exit.to};
+        kept.mixed = {};
         return RunHooks(layer, from, exit.to);
     }
 }
@@ -130,25 +159,38 @@ void Animator::RunHooks(int layer, int from, int to) {
     run(next.name, next.machine, &StateHook::OnStateEnter);
 }
 
-void Animator::PlayMotion(float seconds) {
+// A crowd walks at a steady pace, so the mixture of each current state is worked out again only when the value that it
+// is blended by changes. The bits are compared, so that the answer is the one that working it out would give.
+float Animator::PlayMotion(float seconds) {
     rootSpeed = 0;
-    rootTurn = 0;
+    float rootTurn = 0;
     for (std::size_t layer = 0; layer < graph->layers.size(); ++layer) {
+        const std::vector<AnimatorGraph::State>& states = graph->layers[layer].states;
+        Layer& kept = LayerAt(static_cast<int>(layer));
         float share = layer == 0 ? 1 : 0;  // Of the root motion, for the playbacks that are still to come.
-        for (Playback& playback : layers[layer]) {
-            const AnimatorGraph::State& state = graph->layers[layer].states[playback.state];
-            const AnimatorGraph::Mixture mix = state.MixtureAt(values[state.blendValue]);
+        for (std::size_t depth = 0; depth < kept.track.size(); ++depth) {
+            Playback& playback = kept.track[depth];
+            const AnimatorGraph::State& state = states[playback.state];
+            const float blend = values[state.blendValue];
+            const auto bits = std::bit_cast<std::uint32_t>(blend);
+            Mixed gait = kept.mixed;
+            if (depth > 0 || bits != gait.blendBits || bits == Mixed::kNone) {
+                const auto [period, pace] = PeriodAndPace(state, blend);
+                gait = {.blendBits = bits, .period = period, .pace = pace};
+                if (depth == 0) kept.mixed = gait;
+            }
             const bool moving = state.loops || playback.progress < 1;
             playback.time += seconds;
-            playback.progress += seconds / Lerp(mix.low.seconds, mix.high.seconds, mix.weight);
+            playback.progress += seconds / gait.period;
 
             const float weight = share * playback.Weight();
-            if (moving) rootSpeed += weight * Lerp(mix.low.speed, mix.high.speed, mix.weight);
+            if (moving) rootSpeed += weight * gait.pace;
             rootTurn += weight * state.turnRate * values[state.turnValue] * seconds;
             share -= weight;
             if (!playback.IsFading()) break;
         }
     }
+    return rootTurn;
 }
 
 }  // namespace halvex

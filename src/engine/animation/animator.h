@@ -40,7 +40,7 @@ public:
     /// A state is current from the start of the fade into it.
     AnimatorKey CurrentState(int layer = 0) const;
     /// How many times over the current state has played: 2.5 is half way through its third loop.
-    float StateProgress(int layer = 0) const { return layers.at(layer).front().progress; }
+    float StateProgress(int layer = 0) const;
 
     // This frame's root motion, in world space. The animator moves and turns its object by it, unless a running
     // component there overrides `OnRootMotion`, which is called every frame.
@@ -79,6 +79,18 @@ private:
     };
     /// The current state, and behind it those that it is fading from.
     using Track = std::array<Playback, 3>;
+    /// The mixture of a layer's current state, as it was worked out for a value of the parameter that it is blended by.
+    struct Mixed {
+        static constexpr std::uint32_t kNone = 0x7fc0'0001;  ///< Bits of a value that is never taken as known.
+        std::uint32_t blendBits = kNone;
+        float period = 1;  ///< Seconds a loop.
+        float pace = 0;    ///< Root motion, in metres a second.
+    };
+    /// The mixture first, so that it and the current state lie right after the values, which every frame reads too.
+    struct Layer {
+        Mixed mixed;  ///< Of the current state.
+        Track track;
+    };
     struct Extras;
 
     void OnEnable() override;
@@ -87,24 +99,28 @@ private:
     void Advance(float seconds);
     void TakeTransition(int layer);
     void RunHooks(int layer, int from, int to);
-    void PlayMotion(float seconds);
+    /// Of the root motion, the turn in degrees; the speed goes to `rootSpeed`.
+    float PlayMotion(float seconds);
     void MoveSockets();
     /// The pose of a layer's playback at `depth`, mixed with those that it is fading from.
     SkeletonPose Sample(int layer, std::size_t depth, const SkeletonPose& below) const;
     float SecondLayerWeight() const;
     void ReachForGoals(SkeletonPose& pose) const;
     Extras& EnsureExtras();
+    /// `index` is one of the graph's.
+    Layer& LayerAt(int index) { return index == 0 ? first : SecondLayer(); }
+    const Layer& LayerAt(int index) const { return index == 0 ? first : SecondLayer(); }
+    Layer& SecondLayer() const;
 
     // What a crowd touches every frame comes first, and lies together.
     std::shared_ptr<const AnimatorGraph> graph;
-    std::unique_ptr<Extras> extras;  ///< Hooks, sockets and goals, for the few that have any.
+    std::unique_ptr<Extras> extras;  ///< Hooks, sockets, goals and a second layer, for the few that have any.
     std::uint32_t triggers = 0;
-    float rootSpeed = 0;  ///< Metres a second.
-    float rootTurn = 0;   ///< Degrees in this frame.
+    float rootSpeed = 0;     ///< Metres a second.
+    std::int32_t slot = -1;  ///< Its place among the running animators.
     bool entered = false;
     std::array<float, kMaxAnimatorValues> values{};
-    std::array<Track, kMaxAnimatorLayers> layers{};
-    std::int32_t slot = -1;  ///< Its place among the running animators.
+    Layer first;  ///< A second, which few graphs have, is kept with the extras.
 };
 
 }  // namespace halvex

@@ -25,6 +25,7 @@ struct Animator::Extras {
     std::vector<std::unique_ptr<StateHook>> hooks;  ///< In the order of the graph's.
     std::vector<Socket> sockets;
     std::array<Goal, kLimbs.size()> goals;
+    Layer second;
 };
 
 }  // namespace halvex

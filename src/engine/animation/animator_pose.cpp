@@ -23,7 +23,7 @@ SkeletonPose Animator::EvaluatePose() const {
 }
 
 SkeletonPose Animator::Sample(int layer, std::size_t depth, const SkeletonPose& below) const {
-    const Playback& playback = layers[layer][depth];
+    const Playback& playback = LayerAt(layer).track[depth];
     const AnimatorGraph::State& state = graph->layers[layer].states[playback.state];
     const float phase = state.loops ? glm::fract(playback.progress) : Clamp01(playback.progress);
     const auto show = [&](const Clip& clip) {
@@ -43,7 +43,7 @@ float Animator::SecondLayerWeight() const {
     if (graph->layers.size() < 2) return 0;
     float weight = 0;
     float share = 1;
-    for (const Playback& playback : layers[0]) {
+    for (const Playback& playback : first.track) {
         if (!graph->layers[0].states[playback.state].wholeBody) weight += share * playback.Weight();
         share *= 1 - playback.Weight();
     }

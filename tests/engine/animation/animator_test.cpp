@@ -3,6 +3,7 @@
 #include "engine/animation/animator_design.h"
 #include "engine/animation/door_animator.h"
 #include "engine/animation/rig.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "support/test_engine.h"
 
@@ -105,6 +106,35 @@ TEST_F(Animating, RootMotionMovesAndTurnsUnseenUntilAComponentTakesItOver) {
     game.RunFrames(10);
     EXPECT_EQ(robot.Position(), held);
     EXPECT_NEAR(reins.offered.x - held.x, 1.5f / 60, 1e-4f);
+}
+
+// "Wave" and "Bow" are blended by the same value, which does not change between them.
+TEST_F(Animating, EachStatePlaysAtTheLengthOfItsOwnClips) {
+    animator.SetTrigger("Wave");
+    game.RunFrames(1);
+    while (animator.CurrentState() == AnimatorKey("Wave")) game.RunFrames(1);
+    ASSERT_EQ(animator.CurrentState(), AnimatorKey("Bow"));
+    const float entered = animator.StateProgress();
+    game.RunFrames(12);
+    EXPECT_NEAR(animator.StateProgress() - entered, 12 * Time::Delta(), 1e-4f);
+}
+
+TEST_F(Animating, ASecondLayerPosesItsBonesAndPlaysOnWithoutMovingTheObject) {
+    AnimatorDesign design = Robot();
+    const Clip point{[](const ClipMoment&, SkeletonPose& pose) { pose[1].rotation = Euler(0, 0, 90); }, 2, 5};
+    design.layers.push_back({.states{{.name = "Point", .clips{{0, point}}, .loops = true}}, .bones = 1u << 1});
+    SceneObject& pointer = SceneObject::Create("Pointer");
+    Animator& layered = pointer.AddComponent<Animator>(MakeGraph(design));
+    game.Run(0.5f);
+    EXPECT_EQ(pointer.Position(), kZero);
+    EXPECT_NEAR(layered.StateProgress(1), 0.25f, 0.01f);
+    EXPECT_EQ(layered.CurrentState(1), AnimatorKey("Point"));
+    EXPECT_GT(std::abs(glm::dot(layered.EvaluatePose()[1].rotation, Euler(0, 0, 90))), 0.9999f);
+    EXPECT_EQ(animator.StateProgress(1), 0) << "a layer that the graph lacks";
+
+    pointer.SetActive(false);
+    pointer.SetActive(true);
+    EXPECT_EQ(layered.StateProgress(1), 0);
 }
 
 TEST_F(Animating, ASocketFollowsItsBoneThroughAFadeAndARigPullsItByItsWeight) {
