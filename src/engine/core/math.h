@@ -65,6 +65,25 @@ inline float Approach(float rate, float seconds) {
 /// The shortest turn from one angle to the other, from -180 to 180.
 float DeltaAngle(float from, float to);
 
+/// How far `QuickAtan2` may be from the true angle, in radians.
+inline constexpr float kQuickAtanError = 2e-5f;
+/// The angle of (x, y) from the x axis, as `std::atan2(y, x)` gives it but a few times cheaper, for tests that can
+/// allow for `kQuickAtanError`. Where the true angle is ±180 it may give either.
+inline float QuickAtan2(float y, float x) {
+    const float across = std::abs(x);
+    const float up = std::abs(y);
+    const float most = across > up ? across : up;
+    if (most == 0) return 0;
+    const float ratio = (across > up ? up : across) / most;
+    const float square = ratio * ratio;
+    float angle =
+        ratio *
+        (0.9998660f + square * (-0.3302995f + square * (0.1801410f + square * (-0.0851330f + square * 0.0208351f))));
+    if (up > across) angle = kPi / 2 - angle;
+    if (x < 0) angle = kPi - angle;
+    return y < 0 ? -angle : angle;
+}
+
 inline float Length(const Vec3& v) {
     return glm::length(v);
 }

@@ -27,6 +27,24 @@ TEST(Math, RotationsSurviveTheTripThroughAnglesAndDirections) {
     }
 }
 
+TEST(Math, TheQuickArctangentStaysWithinItsErrorAllRoundAndAtAnyScale) {
+    float worst = 0;
+    for (int step = 0; step < 200000; ++step) {
+        const double angle = (step / 200000.0 * 2 - 1) * 3.14159265358979;
+        for (const double scale : {1e-3, 1.0, 700.0}) {
+            const auto x = static_cast<float>(std::cos(angle) * scale);
+            const auto y = static_cast<float>(std::sin(angle) * scale);
+            const double error = std::abs(QuickAtan2(y, x) - std::atan2(double{y}, double{x}));
+            worst = std::max(worst, static_cast<float>(std::min(error, 2 * 3.14159265358979 - error)));
+        }
+    }
+    EXPECT_LT(worst, kQuickAtanError);
+    EXPECT_EQ(QuickAtan2(0, 0), 0);
+    EXPECT_EQ(QuickAtan2(0, 5), 0);
+    EXPECT_NEAR(QuickAtan2(5, 0), kPi / 2, 1e-6f);
+    EXPECT_NEAR(QuickAtan2(-5, 0), -kPi / 2, 1e-6f);
+}
+
 TEST(Random, AnIntegerRangeLeavesOutItsUpperBound) {
     RandomStream random(7);
     std::set<int> seen;

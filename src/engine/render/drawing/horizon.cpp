@@ -38,7 +38,7 @@ void Horizon::Reset(const Pose& camera, const Vec2& halfExtent) {
     for (int i = sector(widest) + 1; i < sector(360 - widest); ++i) slopes[i % kSectors] = kClosed;
 }
 
-Horizon::Extent Horizon::ExtentOf(const Bounds& bounds) const {
+Horizon::Outline Horizon::OutlineOf(const Bounds& bounds) const {
     const Vec2 low{bounds.min.x - eye.x, bounds.min.z - eye.z};
     const Vec2 high{bounds.max.x - eye.x, bounds.max.z - eye.z};
     const Vec2 nearest = glm::clamp(Vec2(0), low, high);
@@ -47,11 +47,7 @@ Horizon::Extent Horizon::ExtentOf(const Bounds& bounds) const {
                     low.x > 0 ? high.y : (high.x < 0 ? low.y : nearest.y)};
     const Vec2 right{low.y > 0 ? high.x : (high.y < 0 ? low.x : nearest.x),
                      low.x > 0 ? low.y : (high.x < 0 ? high.y : nearest.y)};
-    const auto sector = [](const Vec2& point) { return (std::atan2(point.x, point.y) / (2 * kPi) + 1) * kSectors; };
-    const float first = sector(left);
-    const float last = sector(right);
-    return {first, last < first ? last + kSectors : last, glm::length(nearest),
-            glm::length(glm::max(glm::abs(low), glm::abs(high)))};
+    return {left, right, glm::length(nearest), glm::length(glm::max(glm::abs(low), glm::abs(high)))};
 }
 
 void Horizon::Add(const Bounds& occluder) {
@@ -63,8 +59,12 @@ void Horizon::Add(const Bounds& occluder) {
         }
         return rays;
     }();
-    const Extent extent = ExtentOf(occluder);
-    if (extent.nearest < 0.5f) return;
+    const Outline outline = OutlineOf(occluder);
+    if (outline.nearest < 0.5f) return;
+    // Exactly, since a sector that is closed in error would hide what shows.
+    const auto sector = [](const Vec2& point) { return (std::atan2(point.x, point.y) / (2 * kPi) + 1) * kSectors; };
+    const float first = sector(outline.left);
+    const float last = sector(outline.right) + (sector(outline.right) < first ? kSectors : 0);
 
     const auto entry = [&](int edge) {
         const Vec2 ray = kRays[edge % kSectors];
@@ -72,12 +72,12 @@ void Horizon::Add(const Bounds& occluder) {
                         ((ray.y > 0 ? occluder.min.z : occluder.max.z) - eye.z) * ray.y);
     };
     const float rise = occluder.max.y - eye.y;
-    for (int sector = static_cast<int>(extent.first) + 1; sector + 1 < extent.last; ++sector) {
-        const float distance = std::max(entry(sector), entry(sector + 1));
+    for (int closed = static_cast<int>(first) + 1; closed + 1 < last; ++closed) {
+        const float distance = std::max(entry(closed), entry(closed + 1));
         const int band = static_cast<int>(BandAt(distance)) + 1;
         if (band >= kBands) continue;
-        float& slope = slopes[band * kSectors + sector % kSectors];
-        slope = std::max(slope, rise / (rise > 0 ? distance : extent.nearest));
+        float& slope = slopes[band * kSectors + closed % kSectors];
+        slope = std::max(slope, rise / (rise > 0 ? distance : outline.nearest));
     }
 }
 
@@ -86,24 +86,38 @@ void Horizon::Close() {
 }
 
 std::optional<Horizon::Gap> Horizon::GapFor(const Bounds& bounds) const {
-    const Extent extent = ExtentOf(bounds);
-    if (extent.nearest < 1) return Gap();
-    const float top = bounds.max.y - eye.y;
-    const float bottom = bounds.min.y - eye.y;
-    const float high = std::min(top / (top > 0 ? extent.nearest : extent.furthest), steepest);
-    const int band = std::min(static_cast<int>(BandAt(extent.nearest)), kBands - 1);
+    // Most questions are asked, so the sectors come from a cheaper arctangent, widened by its error on either side:
+    // a sector too many only costs a look.
+    constexpr float kSlack = kQuickAtanError / (2 * kPi) * kSectors + 0.01f;
+    const Outline outline = OutlineOf(bounds);
+    if (outline.nearest < 1) return Gap();
+    const auto sector = [](const Vec2& point) { return (QuickAtan2(point.x, point.y) / (2 * kPi) + 1) * kSectors; };
+    const float first = sector(outline.left);
+    // A box that the eye is not over spans less than half the round, whichever side of ±180 each end fell.
+    float span = sector(outline.right) - first;
+    if (span < -kSectors / 2) span += kSectors;
+    if (span > kSectors / 2) span -= kSectors;
+    const int from = static_cast<int>(first - kSlack);
+    const int to = static_cast<int>(first + std::max(span, 0.0f) + kSlack);
 
-    std::optional<Gap> gap;
-    const auto yaw = [](int sector) { return static_cast<float>(sector) * 360 / kSectors; };
-    for (int sector = static_cast<int>(extent.first); sector <= static_cast<int>(extent.last); ++sector) {
-        const float skyline = slopes[band * kSectors + sector % kSectors];
-        if (skyline >= high) continue;
-        if (!gap) gap = Gap{yaw(sector), 0, skyline, high};
-        gap->rightYaw = yaw(sector + 1);
-        gap->lowSlope = std::min(gap->lowSlope, skyline);
-    }
-    if (gap) gap->lowSlope = std::max(gap->lowSlope, bottom / (bottom > 0 ? extent.furthest : extent.nearest));
-    return gap;
+    const float top = bounds.max.y - eye.y;
+    const float high = std::min(top / (top > 0 ? outline.nearest : outline.furthest), steepest);
+    const int band = std::min(static_cast<int>(BandAt(outline.nearest)), kBands - 1);
+    const float* row = &slopes[band * kSectors];
+    const auto skyline = [&](int at) { return row[at % kSectors]; };
+    int left = from;
+    while (left <= to && skyline(left) >= high) ++left;
+    if (left > to) return std::nullopt;
+    int right = to;
+    while (skyline(right) >= high) --right;
+    // Those between that are closed stand higher than any that is open.
+    float lowest = high;
+    for (int at = left; at <= right; ++at) lowest = std::min(lowest, skyline(at));
+
+    const float bottom = bounds.min.y - eye.y;
+    const auto yaw = [](int at) { return static_cast<float>(at) * 360 / kSectors; };
+    return Gap{yaw(left), yaw(right + 1), std::max(lowest, bottom / (bottom > 0 ? outline.furthest : outline.nearest)),
+               high};
 }
 
 }  // namespace halvex

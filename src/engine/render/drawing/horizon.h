@@ -33,15 +33,16 @@ private:
     static constexpr int kSectors = 1024;
     static constexpr int kBands = 48;
 
-    /// The directions that a box covers, in sectors, and how near and far it is over the ground.
-    struct Extent {
-        float first;
-        float last;
+    /// The corners of a box that bound it on the left and on the right as the eye sees it, and how near and far it is
+    /// over the ground, all from the eye.
+    struct Outline {
+        Vec2 left;
+        Vec2 right;
         float nearest;
         float furthest;
     };
 
-    Extent ExtentOf(const Bounds& bounds) const;
+    Outline OutlineOf(const Bounds& bounds) const;
 
     Vec3 eye = kZero;
     float steepest = 0;         ///< The slope of the top of the view.
