@@ -290,6 +290,60 @@ TEST_F(DrawingScenery, NothingThatLooksAwayIsSentBetweenWhatShows) {
     }
 }
 
+TEST_F(Drawing, OfAJointedThingOnlyWhatItsBonesTurnTowardsTheViewIsSent) {
+    // Boxes on bones of their own, turned, scaled unevenly and mirrored, seen from a point and along the sun's way.
+    struct Bone {
+        Pose pose;
+        Vec3 scale;
+    };
+    const std::array<Bone, 5> bones{{{{{0, 1, 0}, kUnturned}, kOne},
+                                     {{{3, 1, 2}, Euler(0, 40, 0)}, kOne},
+                                     {{{-3, 2, 1}, Euler(30, -70, 15)}, {2, 1, 0.5f}},
+                                     {{{1, 1, -3}, Euler(-20, 130, 0)}, {-1, 1, 1}},
+                                     {{{-2, 3, -2}, Euler(170, 10, 60)}, {1, -0.7f, 1}}}};
+    MeshBuilder b;
+    for (std::size_t i = 0; i < bones.size(); ++i) b.Bone(static_cast<int>(i)).Box(kZero, Vec3(1), kRed);
+    const SharedMesh mesh = b.Build();
+    engine.Draw();
+    GpuMesh uploaded;
+    uploaded.Upload(*mesh);
+    std::vector<Vec4> rows(3 * std::size_t{kMaxBones}, Vec4(0));
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        const auto& [pose, scale] = bones[i];
+        for (int axis = 0; axis < 3; ++axis) {
+            Vec3 unit(0);
+            unit[axis] = scale[axis];
+            const Vec3 column = pose.rotation * unit;
+            for (int row = 0; row < 3; ++row) rows[3 * i + row][axis] = column[row];
+        }
+        for (int row = 0; row < 3; ++row) rows[3 * i + row].w = pose.position[row];
+    }
+    const auto world = [&](std::uint32_t i) {
+        const Vertex& vertex = mesh->Vertices()[i];
+        const auto& [pose, scale] = bones[vertex.bone];
+        return pose.position + pose.rotation * (scale * vertex.position);
+    };
+    const auto facing = [&](const View& view) {
+        int count = 0;
+        const auto& corners = mesh->Triangles();
+        for (std::size_t i = 0; i < corners.size(); i += 3) {
+            const Vec3 a = world(corners[i]);
+            const Vec3 towardsEye = view.parallel ? view.pose.rotation * -kForward : view.pose.position - a;
+            const Vec3 scale = bones[mesh->Vertices()[corners[i]].bone].scale;
+            const float side = glm::dot(glm::cross(world(corners[i + 1]) - a, world(corners[i + 2]) - a), towardsEye);
+            count += side * scale.x * scale.y * scale.z > 0;
+        }
+        return count;
+    };
+    camera->Object().SetPose({{4, 9, -12}, Euler(35, -15, 0)});
+    const View fromPoint = View::Of(*camera);
+    const View fromSun = View::Parallel({kZero, LookRotation(-Weather().TowardsSun())}, Vec3(100));
+    for (const View& view : {fromPoint, fromSun}) {
+        EXPECT_LE(facing(view), uploaded.TriangleCount() * 3 / 5);
+        EXPECT_EQ(uploaded.DrawJointed(view, rows), facing(view)) << view.parallel;
+    }
+}
+
 TEST_F(Drawing, OfTheSkyOnlyTheDirectionsInViewAreSent) {
     engine.Draw();
     GpuMesh sky;

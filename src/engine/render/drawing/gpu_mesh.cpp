@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/mesh_renderer.h"
+
 namespace halvex {
 
 namespace {
@@ -35,6 +37,7 @@ void GpuMesh::Upload(const Mesh& mesh) {
     // changing the order, on which the pixels of flush trim depend.
     std::vector<std::uint32_t> all;
     ranges.clear();
+    boneCount = 0;
     for (std::size_t i = 0; i < groups.size(); ++i) {
         Group& group = groups[i];
         group = {.firstRange = ranges.size()};
@@ -42,14 +45,20 @@ void GpuMesh::Upload(const Mesh& mesh) {
         for (std::size_t corner = 0; corner < own.size(); corner += 3) {
             Bounds triangle;
             for (std::size_t k = corner; k < corner + 3; ++k) triangle.Include(points[own[k]].position);
+            const int first = points[own[corner]].bone;
+            const bool rigid = points[own[corner + 1]].bone == first && points[own[corner + 2]].bone == first;
+            const int bone = rigid && first < kMaxBones ? first : -1;
             Bounds grown = triangle;
             if (ranges.size() > group.firstRange) grown.Include(ranges.back().bounds);
+            // A range keeps to one bone, so that a jointed mesh can be left out where that bone turns it away.
             if (ranges.size() == group.firstRange || ranges.back().count == kRangeTriangles * 3 ||
-                Widest(grown) > std::max(kRangeWidth, Widest(ranges.back().bounds))) {
+                ranges.back().bone != bone || Widest(grown) > std::max(kRangeWidth, Widest(ranges.back().bounds))) {
                 ranges.push_back({.first = static_cast<GLsizei>(all.size() + corner),
-                                  .rearmost = std::numeric_limits<float>::max()});
+                                  .rearmost = std::numeric_limits<float>::max(),
+                                  .bone = bone});
                 grown = triangle;
             }
+            boneCount = std::max(boneCount, bone + 1);
             Range& range = ranges.back();
             range.count += 3;
             range.bounds = grown;
@@ -125,6 +134,35 @@ int GpuMesh::DrawFacing(const View& view, const Pose& pose, const Frustum& seen,
     }
     flush();
     return drawn / 3;
+}
+
+int GpuMesh::DrawJointed(const View& view, std::span<const Vec4> rows) const {
+    // The eye in the space of each bone. A bone may be scaled, and a side of a plane stays that side in any such space.
+    const Vec3 eye = view.parallel ? view.pose.position - view.pose.rotation * kForward * 1e6f : view.pose.position;
+    std::array<Vec3, kMaxBones> eyes;
+    for (int bone = 0; bone < boneCount; ++bone) {
+        const auto own = rows.subspan(3 * static_cast<std::size_t>(bone), 3);
+        const glm::mat3 turn(Vec3(own[0].x, own[1].x, own[2].x), Vec3(own[0].y, own[1].y, own[2].y),
+                             Vec3(own[0].z, own[1].z, own[2].z));
+        eyes[bone] = glm::inverse(turn) * (eye - Vec3(own[0].w, own[1].w, own[2].w));
+    }
+    GLsizei first = 0;
+    GLsizei end = 0;
+    GLsizei drawn = 0;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const Group& group = groups[i];
+        for (const Range& range : std::span(ranges).subspan(group.firstRange, group.endRange - group.firstRange)) {
+            if (range.bone >= 0 && glm::dot(kFacings[i], eyes[range.bone]) < range.rearmost) continue;
+            if (range.first != end) {
+                DrawRange(first, end - first, 1);
+                drawn += end - first;
+                first = range.first;
+            }
+            end = range.first + range.count;
+        }
+    }
+    DrawRange(first, end - first, 1);
+    return (drawn + end - first) / 3;
 }
 
 int GpuMesh::DrawWithin(const Frustum& seen) const {

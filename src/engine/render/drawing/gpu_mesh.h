@@ -20,6 +20,9 @@ public:
     /// For a mesh that is not scaled, placed at `pose`. Draws only what may face the view, touch `seen` and, given that
     /// horizon, rise above it, and tells how many triangles that was. `seen` is in world space.
     int DrawFacing(const View& view, const Pose& pose, const Frustum& seen, const Horizon* horizon = nullptr) const;
+    /// For a jointed mesh, posed by `rows`, three for each bone. Leaves out what a bone turns away from the view, and
+    /// tells how many triangles it sent.
+    int DrawJointed(const View& view, std::span<const Vec4> rows) const;
     /// Draws only what may touch `seen`, which is in the mesh's space, whichever way it faces, and tells how many
     /// triangles that was.
     int DrawWithin(const Frustum& seen) const;
@@ -31,6 +34,7 @@ private:
         GLsizei count = 0;
         float rearmost = 0;  ///< The least distance of a face's plane from the origin, along the group's normal.
         Bounds bounds;
+        int bone = -1;  ///< That moves all of its triangles, if only one does.
     };
     struct Group {
         std::size_t firstRange = 0;
@@ -48,6 +52,7 @@ private:
     gl::Buffer vertices;
     gl::Buffer indices;
     int triangleCount = 0;
+    int boneCount = 0;  ///< Of those that move a range on their own.
     std::array<Group, kFacings.size()> groups;
     std::vector<Range> ranges;  ///< In the order of their indices.
 };

@@ -184,8 +184,9 @@ void MeshPainter::Draw(std::span<const DrawList::Item> items, std::span<const Ve
         FaceFront(item.mirrored);
         Scissor(items);
         if (item.jointed) {
-            Use(features | kJointed, *item.material, rows.subspan(item.firstRow, 3 * std::size_t{kMaxBones}));
-            mesh.Draw();
+            const auto bones = rows.subspan(item.firstRow, 3 * std::size_t{kMaxBones});
+            Use(features | kJointed, *item.material, bones);
+            drawn = mesh.DrawJointed(view, bones);
         } else if (count > 1) {
             instanceRows.clear();
             for (const DrawList::Item& instance : items.first(count)) {
