@@ -82,7 +82,11 @@ void Horizon::Add(const Bounds& occluder) {
 }
 
 void Horizon::Close() {
-    for (std::size_t i = kSectors; i < slopes.size(); ++i) slopes[i] = std::max(slopes[i], slopes[i - kSectors]);
+    // A band at a time, so that the compiler sees that a band and the one before do not overlap.
+    for (int band = 1; band < kBands; ++band) {
+        float* row = &slopes[static_cast<std::size_t>(band) * kSectors];
+        for (int sector = 0; sector < kSectors; ++sector) row[sector] = std::max(row[sector], row[sector - kSectors]);
+    }
 }
 
 std::optional<Horizon::Gap> Horizon::GapFor(const Bounds& bounds) const {
