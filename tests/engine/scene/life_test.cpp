@@ -64,6 +64,9 @@ TEST(Life, DestructionWaitsForTheEndOfTheFrameAndEmptiesReferences) {
     EXPECT_THROW(child->Object(), std::logic_error);
 }
 
+// The empty reference throws before its null target is reached, which the optimiser does not see.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnonnull"
 TEST(Life, AnErrorInACallbackIsLoggedAndTheFrameGoesOn) {
     TestEngine game;
     SceneObject::Create("a").AddComponent<Witness>().onUpdate = [] { Ref<SceneObject>()->SetActive(true); };
@@ -72,6 +75,7 @@ TEST(Life, AnErrorInACallbackIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(game.trace.Count("error An empty reference*"), 2);
     EXPECT_EQ(game.trace.Count("b update"), 2);
 }
+#pragma GCC diagnostic pop
 
 TEST(Life, ACopyIsWiredAndPlacedBeforeItsHandlersRun) {
     TestEngine game;
