@@ -96,6 +96,36 @@ void GpuMesh::Draw(int instances) const {
     DrawRange(0, TriangleCount() * 3, instances);
 }
 
+class GpuMesh::Calls {
+public:
+    explicit Calls(const GpuMesh& mesh) : mesh(mesh) {}
+
+    void Add(const Range& range) {
+        if (range.first != end) {
+            Flush();
+            first = range.first;
+        }
+        end = range.first + range.count;
+    }
+    /// Sends what is left, and tells how many triangles were sent in all.
+    int Finish() {
+        Flush();
+        return drawn / 3;
+    }
+
+private:
+    void Flush() {
+        mesh.DrawRange(first, end - first, 1);
+        drawn += end - first;
+        first = end;
+    }
+
+    const GpuMesh& mesh;
+    GLsizei first = 0;
+    GLsizei end = 0;
+    GLsizei drawn = 0;
+};
+
 int GpuMesh::DrawFacing(const View& view, const Pose& pose, const Frustum& seen, const Horizon* horizon) const {
     const Vec3& position = pose.position;
     const bool turned = pose.rotation != kUnturned;
@@ -111,13 +141,7 @@ int GpuMesh::DrawFacing(const View& view, const Pose& pose, const Frustum& seen,
         return turned ? horizon->Hides(bounds.Transformed(pose, kOne))
                       : horizon->Hides({bounds.min + position, bounds.max + position});
     };
-    GLsizei first = 0;
-    GLsizei end = 0;
-    GLsizei drawn = 0;
-    const auto flush = [&] {
-        DrawRange(first, end - first, 1);
-        drawn += end - first;
-    };
+    Calls calls(*this);
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const Group& group = groups[i];
         const float along = glm::dot(kFacings[i], eye);
@@ -125,15 +149,10 @@ int GpuMesh::DrawFacing(const View& view, const Pose& pose, const Frustum& seen,
         for (const Range& range : std::span(ranges).subspan(group.firstRange, group.endRange - group.firstRange)) {
             if (along < range.rearmost || !local.Touches(range.bounds)) continue;
             if (horizon && hidden(range.bounds)) continue;
-            if (range.first != end) {
-                flush();
-                first = range.first;
-            }
-            end = range.first + range.count;
+            calls.Add(range);
         }
     }
-    flush();
-    return drawn / 3;
+    return calls.Finish();
 }
 
 int GpuMesh::DrawJointed(const View& view, std::span<const Vec4> rows) const {
@@ -146,40 +165,23 @@ int GpuMesh::DrawJointed(const View& view, std::span<const Vec4> rows) const {
                              Vec3(own[0].z, own[1].z, own[2].z));
         eyes[bone] = glm::inverse(turn) * (eye - Vec3(own[0].w, own[1].w, own[2].w));
     }
-    GLsizei first = 0;
-    GLsizei end = 0;
-    GLsizei drawn = 0;
+    Calls calls(*this);
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const Group& group = groups[i];
         for (const Range& range : std::span(ranges).subspan(group.firstRange, group.endRange - group.firstRange)) {
             if (range.bone >= 0 && glm::dot(kFacings[i], eyes[range.bone]) < range.rearmost) continue;
-            if (range.first != end) {
-                DrawRange(first, end - first, 1);
-                drawn += end - first;
-                first = range.first;
-            }
-            end = range.first + range.count;
+            calls.Add(range);
         }
     }
-    DrawRange(first, end - first, 1);
-    return (drawn + end - first) / 3;
+    return calls.Finish();
 }
 
 int GpuMesh::DrawWithin(const Frustum& seen) const {
-    GLsizei first = 0;
-    GLsizei end = 0;
-    GLsizei drawn = 0;
+    Calls calls(*this);
     for (const Range& range : ranges) {
-        if (!seen.Touches(range.bounds)) continue;
-        if (range.first != end) {
-            DrawRange(first, end - first, 1);
-            drawn += end - first;
-            first = range.first;
-        }
-        end = range.first + range.count;
+        if (seen.Touches(range.bounds)) calls.Add(range);
     }
-    DrawRange(first, end - first, 1);
-    return (drawn + end - first) / 3;
+    return calls.Finish();
 }
 
 const GpuMesh& GpuMeshes::Get(const SharedMesh& mesh) {
