@@ -8,10 +8,6 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 # Fused multiply-adds would make the game differ from one processor to the next.
 add_compile_options(-ffp-contract=off -fno-math-errno)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # At -O3, g++ 12 loses track of vectors built by nested designated initialisers and warns that they may be unset.
-    add_compile_options(-Wno-maybe-uninitialized)
-endif()
 
 option(HALVEX_SANITIZE "Check addresses and undefined behaviour at run time" OFF)
 if(HALVEX_SANITIZE)
