@@ -15,6 +15,7 @@ if(HALVEX_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
     # The sanitizers miss an index that stays within a vector's spare room, and an empty optional that is read.
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_library(sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_options.cpp)
 endif()
 
 option(HALVEX_FUZZ "Build the coverage-guided fuzzers of the readers; needs clang" OFF)
