@@ -12,7 +12,8 @@
 namespace halvex {
 namespace {
 
-/// Mesa's software rasteriser takes its count from LP_NUM_THREADS, or else has one a core.
+/// Mesa's software rasteriser takes its count from LP_NUM_THREADS, which the window sets to one fewer than the cores
+/// unless it was set already.
 double RasterThreads() {
     const char* asked = std::getenv("LP_NUM_THREADS");
     return asked ? std::atoi(asked) : std::thread::hardware_concurrency();

@@ -1,7 +1,9 @@
 #include "engine/host/window.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -18,7 +20,16 @@ namespace {
 constexpr glm::ivec2 kSmallestSize{480, 270};
 constexpr int kGpuSamples = 4;
 
+/// Mesa's software rasteriser fills pixels on a thread for each core, while this thread transforms and sorts the
+/// triangles that they wait for. Where one of them shares this thread's core, both go slower than that one thread more
+/// gains, so a core is left to this thread, unless the player has asked for a count.
+void LeaveACoreToThisThread() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (cores > 1) setenv("LP_NUM_THREADS", std::to_string(cores - 1).c_str(), 0);
+}
+
 void StartVideo(bool visible) {
+    LeaveACoreToThisThread();
     if (!visible) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody would read the quit event that SDL makes of Ctrl+C.

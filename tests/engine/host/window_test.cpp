@@ -1,6 +1,8 @@
 #include "engine/host/window.h"
 
 #include <cstdlib>
+#include <string>
+#include <thread>
 
 #include <SDL2/SDL.h>
 
@@ -119,6 +121,29 @@ TEST_F(WindowTest, ASceneChangeGivesThePointerBack) {
     ASSERT_TRUE(moveMouse());
     load("First");
     EXPECT_FALSE(moveMouse()) << "the right button was held across it";
+}
+
+/// Mesa's software rasteriser reads its thread count when the first window opens.
+std::string RasterThreadsAfterOpening(const char* asked) {
+    if (asked) {
+        setenv("LP_NUM_THREADS", asked, 1);
+    } else {
+        unsetenv("LP_NUM_THREADS");
+    }
+    const TemporaryFolder folder;
+    const Engine engine({.userFolder = folder.path});
+    Window::Get().Open();
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    return threads ? threads : "";
+}
+
+TEST(RasterThreads, OneCoreIsLeftToTheThreadThatFeedsThem) {
+    const unsigned cores = std::thread::hardware_concurrency();
+    EXPECT_EQ(RasterThreadsAfterOpening(nullptr), cores > 1 ? std::to_string(cores - 1) : "");
+}
+
+TEST(RasterThreads, ACountThatThePlayerSetStands) {
+    EXPECT_EQ(RasterThreadsAfterOpening("3"), "3");
 }
 
 }  // namespace
