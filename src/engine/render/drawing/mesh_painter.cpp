@@ -171,7 +171,7 @@ void MeshPainter::FaceFront(bool mirrored) {
 }
 
 void MeshPainter::Draw(std::span<const DrawList::Item> items, std::span<const Vec4> rows, const View& view, Pass pass,
-                       const Horizon* horizon) {
+                       const Horizon* horizon, HandOvers handOvers) {
     bound = {};
     while (!items.empty()) {
         const DrawList::Item& item = items[0];
@@ -207,7 +207,7 @@ void MeshPainter::Draw(std::span<const DrawList::Item> items, std::span<const Ve
         }
         items = items.subspan(count);
         waiting += drawn;
-        if (waiting > kTrianglesPerHandOver) HandOver();
+        if (handOvers == HandOvers::Often && waiting > kTrianglesPerHandOver) HandOver();
     }
     if (bound.scissor) glDisable(GL_SCISSOR_TEST);
 }

@@ -51,13 +51,15 @@ glm::ivec4 SharedScissor(std::span<const DrawList::Item> items);
 class MeshPainter {
 public:
     enum class Pass { Color, Depth };
+    /// Whether a software driver is told now and then to fill what it was given, or only when the caller says so.
+    enum class HandOvers { Often, Never };
 
     explicit MeshPainter(bool software) : software(software) {}
 
     /// In their order; neighbours that share mesh and material become instances of one call. What the horizon of the
     /// view hides, if one is given, is left out.
     void Draw(std::span<const DrawList::Item> items, std::span<const Vec4> rows, const View& view, Pass pass,
-              const Horizon* horizon = nullptr);
+              const Horizon* horizon = nullptr, HandOvers handOvers = HandOvers::Often);
     /// Behind everything, as if infinitely far away: of its directions, those that the view takes in.
     void DrawSky(const SharedMesh& dome, const View& view);
     /// A software driver transforms on this thread and fills pixels on the others, but only once it is told to. Telling

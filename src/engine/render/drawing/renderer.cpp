@@ -181,11 +181,12 @@ void Renderer::Draw(GLuint target, const glm::ivec2& size) {
         const View view = View::Of(*camera);
         FollowStage();
         FindHorizon(view, camera->HalfExtent());
-        ListScenery(view, size);
         ListMovers(view);
         shadows->Update(view, weather.TowardsSun(), scenery, shadowedMovers, moverList, painter,
                         [this](const View& sunView) { Upload(sunView); });
         painter.HandOver();
+        // The driver lets the first lit draw wait until the shadows are filled, so this thread lists the scenery first.
+        ListScenery(view, size);
         DescribeFrame(*camera);
         Upload(view);
         bindTarget();

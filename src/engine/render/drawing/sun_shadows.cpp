@@ -104,7 +104,10 @@ void SunShadows::Update(const View& camera, const Vec3& towardsSun, std::span<co
     }
     upload(nearView);
     glViewport(0, 0, kTexels, kTexels);
-    painter.Draw(casters.opaque, casters.rows, nearView, MeshPainter::Pass::Depth);
+    // Each hand-over costs the raster threads a pass over all the tiles of both maps, and little else here, where the
+    // triangles are small and only deep.
+    painter.Draw(casters.opaque, casters.rows, nearView, MeshPainter::Pass::Depth, nullptr,
+                 MeshPainter::HandOvers::Never);
 
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindTexture(GL_TEXTURE_2D, both.depths);
