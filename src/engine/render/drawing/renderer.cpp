@@ -102,21 +102,26 @@ void Renderer::ListScenery(const View& view, const glm::ivec2& size) {
     std::ranges::stable_sort(sceneryList.blended, std::greater(), &DrawList::Item::distance);
 }
 
-void Renderer::ListMovers(const View& view) {
+void Renderer::FindMovers(const View& view) {
     const auto shows = [&](const Bounds& bounds) { return view.frustum.Touches(bounds) && !horizon.Hides(bounds); };
     const Vec3 towardsSun = weather.TowardsSun();
-    moverList.Clear();
+    seenMovers.clear();
     shadowedMovers.clear();
     for (const MeshRenderer* renderer : Stage::Get().Movers()) {
         const Bounds bounds = renderer->WorldBounds();
         if (bounds.IsEmpty()) continue;
         const float distance = bounds.DistanceTo(view.pose.position);
         if (distance > renderer->drawDistance || Length(bounds.Size()) < distance * kSmallest) continue;
-        if (shows(bounds)) moverList.Add(*renderer, distance);
+        if (shows(bounds)) seenMovers.emplace_back(renderer, distance);
         if (renderer->castsShadow && distance < SunShadows::kMoverRange && shows(WithShadow(bounds, towardsSun))) {
             shadowedMovers.push_back({renderer, bounds});
         }
     }
+}
+
+void Renderer::ListMovers() {
+    moverList.Clear();
+    for (const auto& [renderer, distance] : seenMovers) moverList.Add(*renderer, distance, &shadows->Casters());
     std::ranges::stable_sort(moverList.opaque, {}, [](const DrawList::Item& item) {
         return std::tuple(item.jointed, item.mesh->get(), item.material);
     });
@@ -181,12 +186,14 @@ void Renderer::Draw(GLuint target, const glm::ivec2& size) {
         const View view = View::Of(*camera);
         FollowStage();
         FindHorizon(view, camera->HalfExtent());
-        ListMovers(view);
-        shadows->Update(view, weather.TowardsSun(), scenery, shadowedMovers, moverList, painter,
+        FindMovers(view);
+        shadows->Update(view, weather.TowardsSun(), scenery, shadowedMovers, painter,
                         [this](const View& sunView) { Upload(sunView); });
         painter.HandOver();
-        // The driver lets the first lit draw wait until the shadows are filled, so this thread lists the scenery first.
+        // The driver lets the first lit draw wait until the shadows are filled, so this thread lists what the camera
+        // sees meanwhile.
         ListScenery(view, size);
+        ListMovers();
         DescribeFrame(*camera);
         Upload(view);
         bindTarget();

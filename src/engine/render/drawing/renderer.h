@@ -20,7 +20,9 @@ private:
     void FollowStage();
     void FindHorizon(const View& view, const Vec2& halfExtent);
     void ListScenery(const View& view, const glm::ivec2& size);
-    void ListMovers(const View& view);
+    void FindMovers(const View& view);
+    /// Of those found, with the bones of those that cast shadows.
+    void ListMovers();
     void DescribeFrame(const Camera& camera);
     void Upload(const View& view);
     void DrawWorld(const View& view);
@@ -36,6 +38,7 @@ private:
     SharedMesh sky;
     int sceneryRevision = -1;
     std::vector<Placed> scenery;
+    std::vector<std::pair<const MeshRenderer*, float>> seenMovers;  ///< And their distances.
     std::vector<Placed> shadowedMovers;
     DrawList moverList;
     DrawList sceneryList;

@@ -58,7 +58,7 @@ SunShadows::Patch SunShadows::PatchOf(const Bounds& bounds) const {
 }
 
 void SunShadows::Update(const View& camera, const Vec3& towardsSun, std::span<const Placed> scenery,
-                        std::span<const Placed> movers, const DrawList& posed, MeshPainter& painter,
+                        std::span<const Placed> movers, MeshPainter& painter,
                         const std::function<void(const View&)>& upload) {
     const Quat sunward = LookRotation(-towardsSun);
     glActiveTexture(GL_TEXTURE1);
@@ -100,7 +100,7 @@ void SunShadows::Update(const View& camera, const Vec3& towardsSun, std::span<co
     for (const auto& [renderer, bounds] : movers) {
         darkened.push_back(PatchOf(bounds));
         // A shadow shows less than the thing itself, so the far mesh will do sooner.
-        casters.Add(*renderer, bounds.DistanceTo(camera.pose.position) * 2.5f, &posed);
+        casters.Add(*renderer, bounds.DistanceTo(camera.pose.position) * 2.5f);
     }
     upload(nearView);
     glViewport(0, 0, kTexels, kTexels);

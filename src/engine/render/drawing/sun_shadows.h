@@ -22,11 +22,11 @@ public:
     SunShadows();
 
     void Invalidate() { nearCentre.reset(), farIsDrawn = false; }
-    /// `upload` is called with each view before anything is drawn from it. Movers take their bones from `posed` where
-    /// it holds them. Leaves the maps on texture unit 1.
+    /// `upload` is called with each view before anything is drawn from it. Leaves the maps on texture unit 1.
     void Update(const View& camera, const Vec3& towardsSun, std::span<const Placed> scenery,
-                std::span<const Placed> movers, const DrawList& posed, MeshPainter& painter,
-                const std::function<void(const View&)>& upload);
+                std::span<const Placed> movers, MeshPainter& painter, const std::function<void(const View&)>& upload);
+    /// The movers of the last update, with their bones.
+    const DrawList& Casters() const { return casters; }
     /// Fills in how to find a point in the maps.
     void Describe(FrameUniforms& uniforms) const;
 
