@@ -89,30 +89,44 @@ void Horizon::Close() {
     }
 }
 
-std::optional<Horizon::Gap> Horizon::GapFor(const Bounds& bounds) const {
+std::optional<Horizon::Question> Horizon::Ask(const Bounds& bounds, const Outline& outline) const {
     // Most questions are asked, so the sectors come from a cheaper arctangent, widened by its error on either side:
     // a sector too many only costs a look.
     constexpr float kSlack = kQuickAtanError / (2 * kPi) * kSectors + 0.01f;
-    const Outline outline = OutlineOf(bounds);
-    if (outline.nearest < 1) return Gap();
+    if (outline.nearest < 1) return std::nullopt;
     const auto sector = [](const Vec2& point) { return (QuickAtan2(point.x, point.y) / (2 * kPi) + 1) * kSectors; };
     const float first = sector(outline.left);
     // A box that the eye is not over spans less than half the round, whichever side of ±180 each end fell.
     float span = sector(outline.right) - first;
     if (span < -kSectors / 2) span += kSectors;
     if (span > kSectors / 2) span -= kSectors;
-    const int from = static_cast<int>(first - kSlack);
-    const int to = static_cast<int>(first + std::max(span, 0.0f) + kSlack);
-
     const float top = bounds.max.y - eye.y;
-    const float high = std::min(top / (top > 0 ? outline.nearest : outline.furthest), steepest);
     const int band = std::min(static_cast<int>(BandAt(outline.nearest)), kBands - 1);
-    const float* row = &slopes[band * kSectors];
-    const auto skyline = [&](int at) { return row[at % kSectors]; };
-    int left = from;
-    while (left <= to && skyline(left) >= high) ++left;
-    if (left > to) return std::nullopt;
-    int right = to;
+    return Question{.from = static_cast<int>(first - kSlack),
+                    .to = static_cast<int>(first + std::max(span, 0.0f) + kSlack),
+                    .top = std::min(top / (top > 0 ? outline.nearest : outline.furthest), steepest),
+                    .skyline = &slopes[band * kSectors]};
+}
+
+bool Horizon::Hides(const Bounds& bounds) const {
+    const std::optional<Question> question = Ask(bounds, OutlineOf(bounds));
+    if (!question) return false;
+    for (int at = question->from; at <= question->to; ++at) {
+        if (question->skyline[at % kSectors] < question->top) return false;
+    }
+    return true;
+}
+
+std::optional<Horizon::Gap> Horizon::GapFor(const Bounds& bounds) const {
+    const Outline outline = OutlineOf(bounds);
+    const std::optional<Question> question = Ask(bounds, outline);
+    if (!question) return Gap();
+    const float high = question->top;
+    const auto skyline = [&](int at) { return question->skyline[at % kSectors]; };
+    int left = question->from;
+    while (left <= question->to && skyline(left) >= high) ++left;
+    if (left > question->to) return std::nullopt;
+    int right = question->to;
     while (skyline(right) >= high) --right;
     // Those between that are closed stand higher than any that is open.
     float lowest = high;

@@ -27,7 +27,8 @@ public:
     void Close();
     /// Empty when all of the box is hidden.
     std::optional<Gap> GapFor(const Bounds& bounds) const;
-    bool Hides(const Bounds& bounds) const { return !GapFor(bounds); }
+    /// As `GapFor` is empty, but sooner.
+    bool Hides(const Bounds& bounds) const;
 
 private:
     static constexpr int kSectors = 1024;
@@ -42,7 +43,18 @@ private:
         float furthest;
     };
 
+    /// The sectors, from one to another, that a question about a box looks at, and the skyline's slopes for it, which
+    /// hide the box where they reach its top.
+    struct Question {
+        int from;
+        int to;
+        float top;
+        const float* skyline;  ///< By sector, modulo the count.
+    };
+
     Outline OutlineOf(const Bounds& bounds) const;
+    /// Empty for a box that is too near to be hidden.
+    std::optional<Question> Ask(const Bounds& bounds, const Outline& outline) const;
 
     Vec3 eye = kZero;
     float steepest = 0;         ///< The slope of the top of the view.
