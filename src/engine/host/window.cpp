@@ -13,6 +13,7 @@
 #include "engine/host/host_events.h"
 #include "engine/host/installation.h"
 #include "engine/host/muted_error_stream.h"
+#include "engine/render/gl.h"
 
 namespace halvex {
 namespace {
@@ -113,6 +114,7 @@ bool Window::CreateSurface(int samples) {
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
                               options.size.y, flags);
     if (window) context = SDL_GL_CreateContext(window);
+    if (context) gl::FindExtensions(SDL_GL_GetProcAddress);
     return IsOpen();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -54,6 +55,16 @@ private:
 inline const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
+
+/// Finds what the driver of the current context offers beyond OpenGL ES 3, through the window system's `lookup`.
+/// Until then, and where the driver lacks it, each call stands alone.
+void FindExtensions(void* (*lookup)(const char* name));
+
+/// Draws runs of the bound element buffer's 32-bit indices as triangles, each given by its count and its offset in
+/// bytes, in one call where the driver takes several at once. That spares a software driver the work that it does
+/// for each call, while each run still goes through its own.
+void DrawRuns(std::span<const GLsizei> counts, std::span<const void* const> offsets);
+bool SendsRunsTogether();
 
 /// Enables an attribute of the bound vertex array and points it into the bound buffer. Bytes read as 0 to 1.
 void Attribute(GLuint location, GLint components, GLenum type, std::size_t stride, std::size_t offset);

@@ -1,3 +1,5 @@
+#include <SDL2/SDL.h>
+
 #include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawing/gpu_mesh.h"
@@ -219,6 +221,22 @@ TEST_F(DrawingScenery, ScenerySeenInPartOrThroughAGapLooksAsIfDrawnBoxByBox) {
         EXPECT_GT(Differing(single, bare[view]), 2000) << view;
         EXPECT_EQ(Differing(single, whole[view]), 0) << view;
     }
+}
+
+TEST_F(DrawingScenery, RunsSentInOneCallDrawWhatTheyDrawOneByOne) {
+    AddWall();
+    AddScenery(Boxes(0, kRows * kRows));
+    std::vector<std::vector<std::uint8_t>> together;
+    for (const Pose& pose : poses) together.push_back(Picture(pose));
+    ASSERT_TRUE(gl::SendsRunsTogether());
+
+    const auto driverLacksIt = [](const char*) -> void* { return nullptr; };
+    gl::FindExtensions(driverLacksIt);
+    ASSERT_FALSE(gl::SendsRunsTogether());
+    for (std::size_t view = 0; view < poses.size(); ++view) {
+        EXPECT_EQ(Differing(Picture(poses[view]), together[view]), 0) << view;
+    }
+    gl::FindExtensions(SDL_GL_GetProcAddress);
 }
 
 TEST_F(DrawingScenery, OnlyThePartsOfAMeshThatMayShowAreSent) {

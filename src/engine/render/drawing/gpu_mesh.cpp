@@ -102,28 +102,44 @@ public:
 
     void Add(const Range& range) {
         if (range.first != end) {
-            Flush();
+            Close();
             first = range.first;
         }
         end = range.first + range.count;
     }
     /// Sends what is left, and tells how many triangles were sent in all.
     int Finish() {
-        Flush();
+        Close();
+        Send();
         return drawn / 3;
     }
 
 private:
-    void Flush() {
-        mesh.DrawRange(first, end - first, 1);
+    static constexpr std::size_t kRunsPerCall = 64;
+
+    /// Ends the run of neighbouring ranges.
+    void Close() {
+        if (end == first) return;
+        if (runs == kRunsPerCall) Send();
+        counts[runs] = end - first;
+        offsets[runs++] = gl::BufferOffset(first * sizeof(std::uint32_t));
         drawn += end - first;
         first = end;
+    }
+    void Send() {
+        if (runs == 0) return;
+        glBindVertexArray(mesh.layout);
+        gl::DrawRuns(std::span(counts).first(runs), std::span(offsets).first(runs));
+        runs = 0;
     }
 
     const GpuMesh& mesh;
     GLsizei first = 0;
     GLsizei end = 0;
     GLsizei drawn = 0;
+    std::size_t runs = 0;
+    std::array<GLsizei, kRunsPerCall> counts;
+    std::array<const void*, kRunsPerCall> offsets;
 };
 
 int GpuMesh::DrawFacing(const View& view, const Pose& pose, const Frustum& seen, const Horizon* horizon) const {

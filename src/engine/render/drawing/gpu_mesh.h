@@ -46,7 +46,8 @@ private:
     static constexpr std::array<Vec3, 7> kFacings{
         {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}, {0, 0, 0}, {0, -1, 0}, {0, 0, -1}, {-1, 0, 0}}};
 
-    /// Joins the ranges that are sent, in the order of their indices, into as few calls as their gaps allow.
+    /// Joins the ranges that are sent, in the order of their indices, into as few runs as their gaps allow, and sends
+    /// the runs together.
     class Calls;
 
     void DrawRange(GLsizei first, GLsizei count, int instances) const;
