@@ -67,8 +67,8 @@ float DeltaAngle(float from, float to);
 
 /// How far `QuickAtan2` may be from the true angle, in radians.
 inline constexpr float kQuickAtanError = 2e-5f;
-/// The angle of (x, y) from the x axis, as `std::atan2(y, x)` gives it but a few times cheaper, for tests that can
-/// allow for `kQuickAtanError`. Where the true angle is ±180 it may give either.
+/// The angle of (x, y) from the x axis, as `std::atan2(y, x)` gives it but a few times cheaper, for tests and headings
+/// that can allow for `kQuickAtanError`. Where the true angle is ±180 it may give either.
 inline float QuickAtan2(float y, float x) {
     const float across = std::abs(x);
     const float up = std::abs(y);
