@@ -73,7 +73,7 @@ inline float QuickAtan2(float y, float x) {
     const float across = std::abs(x);
     const float up = std::abs(y);
     const float most = across > up ? across : up;
-    if (most == 0) return 0;
+    if (most == 0) return std::isnan(x) ? x : 0;
     const float ratio = (across > up ? up : across) / most;
     const float square = ratio * ratio;
     float angle =

@@ -1,5 +1,6 @@
 #include "engine/core/math.h"
 
+#include <limits>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -43,6 +44,11 @@ TEST(Math, TheQuickArctangentStaysWithinItsErrorAllRoundAndAtAnyScale) {
     EXPECT_EQ(QuickAtan2(0, 5), 0);
     EXPECT_NEAR(QuickAtan2(5, 0), kPi / 2, 1e-6f);
     EXPECT_NEAR(QuickAtan2(-5, 0), -kPi / 2, 1e-6f);
+    // What is not a number stays so, as a walker's place that has gone wrong would.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const auto& [y, x] : {std::pair{0.0f, nan}, {nan, 0.0f}, {nan, 3.0f}, {3.0f, nan}}) {
+        EXPECT_TRUE(std::isnan(QuickAtan2(y, x))) << y << ", " << x;
+    }
 }
 
 TEST(Random, AnIntegerRangeLeavesOutItsUpperBound) {
