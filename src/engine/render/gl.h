@@ -57,13 +57,14 @@ inline const void* BufferOffset(std::size_t bytes) {
 }
 
 /// Finds what the driver of the current context offers beyond OpenGL ES 3, through the window system's `lookup`.
-/// Until then, and where the driver lacks it, each call stands alone.
+/// Until then, and where the driver lacks it, `DrawRuns` sends each run in a call of its own.
 void FindExtensions(void* (*lookup)(const char* name));
 
 /// Draws runs of the bound element buffer's 32-bit indices as triangles, each given by its count and its offset in
 /// bytes, in one call where the driver takes several at once. That spares a software driver the work that it does
 /// for each call, while each run still goes through its own.
 void DrawRuns(std::span<const GLsizei> counts, std::span<const void* const> offsets);
+/// Whether `DrawRuns` sends several runs in one call.
 bool SendsRunsTogether();
 
 /// Enables an attribute of the bound vertex array and points it into the bound buffer. Bytes read as 0 to 1.
