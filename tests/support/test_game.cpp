@@ -10,7 +10,8 @@ namespace {
 GameOptions Prepare(const std::filesystem::path& folder, const TestGameOptions& options) {
     if (!options.config.empty()) std::ofstream(folder / "config.json") << options.config;
     if (!options.preferences.empty()) std::ofstream(folder / "preferences.json") << options.preferences;
-    return {{.userFolder = folder, .seed = options.seed}, options.firstScene};
+    return {{.userFolder = folder, .seed = options.seed, .width = options.width, .height = options.height},
+            options.firstScene};
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ struct TestGameOptions {
     std::string preferences;                             ///< preferences.json, unless empty.
     std::string firstScene = "MainMenu";
     std::uint64_t seed = 1;
+    int width = 1280;  ///< Pixels of the unseen window, whose shape is the view's.
+    int height = 720;
 };
 
 /// The whole game, from its boot scene on, undrawn and on a simulated clock.

@@ -1,6 +1,7 @@
 #include "kits/character/third_person_camera.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
@@ -12,17 +13,66 @@
 namespace halvex {
 namespace {
 
-constexpr float kFlankAngle = 32;  ///< Degrees.
+// Following.
+constexpr float kFollowRate = 22;         ///< Per second: how fast it closes the gap to the feet across the ground...
+constexpr float kHeightFollowRate = 11;   ///< ...and up and down, more softly, which takes the jolt out of jumps.
+constexpr float kZoomFollowRate = 40;     ///< The same both ways while zoomed in, so that the sights do not lag.
+constexpr float kFramingRate = 13;        ///< Per second: how fast it eases to a new framing.
+constexpr float kKickSettleRate = 9;      ///< Per second: how fast a recoil settles.
+constexpr float kSpeedWidening = 12;      ///< Degrees that the lens widens at a run...
+constexpr float kWideningFrom = 5;        ///< ...from this many metres a second...
+constexpr float kWideningTo = 14;         ///< ...to this many.
+constexpr float kHurtShake = 0.4f;        ///< Shake, from 0 to 1, of any blow...
+constexpr float kShakePerDamage = 0.01f;  ///< ...and this much more for each point of damage.
+
+// Swinging round of itself.
+constexpr float kFlankAngle = 32;            ///< Degrees to the side from which it watches a fist fight...
+constexpr float kFlankSeconds = 0.7f;        ///< ...for this long after a blow...
+constexpr float kFlankRate = 2.5f;           ///< ...swinging there at this rate per second.
+constexpr float kLevellingPerMetre = 0.15f;  ///< Share of the way back to the rest pitch for each metre run.
+
+// Watching the character die.
+constexpr Framing kDeathFraming{.fieldOfView = 50, .distance = 5, .side = 0, .height = 0.9f};
+constexpr float kMourningSpin = 30;        ///< Degrees a second round the body.
+constexpr float kMourningPitch = 38;       ///< Degrees down onto it...
+constexpr float kMourningTiltRate = 2;     ///< ...reached at this rate per second.
+constexpr float kMourningFramingRate = 3;  ///< Per second, to the death's framing.
+
+// Keeping out of things.
 /// Metres above the feet from which the sweeps start: inside the body, and below the lowest awning even at the top of
 /// a jump, since a sweep that starts inside something does not see it.
 constexpr float kPivotHeight = 1.1f;
+constexpr float kHeadHeight = 1.6f;      ///< Metres above the feet.
+constexpr float kSkin = 0.01f;           ///< Metres that the lens stops short of what a sweep met.
+constexpr float kCeilingGap = 0.02f;     ///< Metres that a level arm keeps below an underside, beyond the lens's own.
+constexpr float kOverlapSlack = 0.005f;  ///< Metres by which a lens may touch what it is tested against.
+constexpr float kFramingSlack = 0.05f;   ///< Metres short of the framing's distance that still count as all of it.
+constexpr float kBoomReturnRate = 6;     ///< Per second: how fast the arm eases back out once there is room.
 /// Metres from the head within which the lens swings up over it instead of pressing into it from behind.
 constexpr float kCramped = 1;
-/// How high above the feet the lens rises then, and how far back from there it goes.
-constexpr float kOverheadHeight = 2.9f;
-constexpr float kOverheadDistance = 1.6f;
-constexpr float kHeadHeight = 1.6f;
-constexpr Framing kDeathFraming{.fieldOfView = 50, .distance = 5, .side = 0, .height = 0.9f};
+constexpr float kOverheadHeight = 2.9f;    ///< Metres above the feet to which the lens rises then...
+constexpr float kOverheadDistance = 1.6f;  ///< ...and back from there.
+constexpr float kLiftReturnRate = 3;       ///< Per second: how fast it comes back down from over the head...
+constexpr float kLiftSettled = 0.01f;      ///< ...until this little of the way is left.
+constexpr float kFocusDrop = 0.6f;         ///< Metres below the head of what it keeps in sight from over it or aside.
+constexpr float kFocusSlack = 0.25f;       ///< Share of the field of view that the focus may stray off the middle.
+
+// Finding a good view when the one straight behind is bad.
+/// Degrees round the character from straight behind that the arm tries, in this order, on the side that it last swung
+/// to first.
+constexpr std::array<float, 4> kSwings{20, 40, 60, 90};
+constexpr float kSwingRate = 6;        ///< Per second: how fast the arm swings to the swing chosen...
+constexpr float kSwingSettled = 0.5f;  ///< ...until these few degrees are left.
+constexpr float kSightRadius = 0.1f;   ///< Metres round the line from the head to the lens that must be clear.
+constexpr float kSwingFullTurn = 20;   ///< Degrees of swing at which the view turns fully onto the character.
+constexpr float kFairDistance = 1.6f;  ///< Metres from the head, nearer than which a view is cramped...
+constexpr float kFairShare = 0.6f;     ///< ...or nearer than this share of the framing's distance, if that is less.
+constexpr float kHeadroom = 0.9f;      ///< Metres above the lens within which a roof or a sunshade tucks it in.
+/// Metres ahead of the lens within which a wall at the edge of the view crowds it, and the edges of the view that
+/// may meet one before it does. Floors do not count.
+constexpr float kCrowdDepth = 0.6f;
+constexpr int kCrowdingEdges = 3;
+constexpr float kFloor = 0.7f;  ///< Least upward share of a face's normal for it to count as floor.
 
 Framing Blend(const Framing& from, const Framing& to, float fraction) {
     return {Lerp(from.fieldOfView, to.fieldOfView, fraction), Lerp(from.distance, to.distance, fraction),
@@ -46,7 +96,7 @@ void ThirdPersonCamera::Kick(float degrees) {
 }
 
 void ThirdPersonCamera::Flank() {
-    flankEnd = Time::Now() + 0.7;
+    flankEnd = Time::Now() + kFlankSeconds;
 }
 
 void ThirdPersonCamera::Snap() {
@@ -61,8 +111,11 @@ void ThirdPersonCamera::CutTo(float viewYaw) {
     shake = {};
     flankEnd = 0;
     feet = target->Object().Position();
+    feet.y = std::max(feet.y, lowestFeet);
     current = WantedFraming();
     boom = current.distance;
+    lift = 0;
+    swing = swingAim = 0;
     Place(0);
 }
 
@@ -79,37 +132,36 @@ void ThirdPersonCamera::OnTremor(const Tremor& tremor) {
 }
 
 void ThirdPersonCamera::OnTargetDamaged(const Damage& damage) {
-    Shake(0.4f + static_cast<float>(damage.damageValue) / 100);
+    Shake(kHurtShake + static_cast<float>(damage.damageValue) * kShakePerDamage);
 }
 
 void ThirdPersonCamera::OnLateUpdate() {
     if (snapDue) Snap();
     const float seconds = Time::Delta();
     Drift(seconds);
-    kick *= 1 - Approach(9, seconds);
+    kick *= 1 - Approach(kKickSettleRate, seconds);
     shake.Settle(seconds);
-    current = Blend(current, WantedFraming(), Approach(mourning ? 3.0f : 13.0f, seconds));
+    current = Blend(current, WantedFraming(), Approach(mourning ? kMourningFramingRate : kFramingRate, seconds));
 
-    // Height follows more softly than the rest, which takes the jolt out of jumps and ramps.
     const Vec3 gap = target->Object().Position() - feet;
-    feet +=
-        Flat(gap) * Approach(zoom ? 40.0f : 22.0f, seconds) + kUp * (gap.y * Approach(zoom ? 40.0f : 11.0f, seconds));
+    feet += Flat(gap) * Approach(zoom ? kZoomFollowRate : kFollowRate, seconds) +
+            kUp * (gap.y * Approach(zoom ? kZoomFollowRate : kHeightFollowRate, seconds));
     feet.y = std::max(feet.y, lowestFeet);
     Place(seconds);
 }
 
 void ThirdPersonCamera::Drift(float seconds) {
     if (mourning) {
-        yaw += 30 * seconds;
-        pitch = Lerp(pitch, 38.0f, Approach(2, seconds));
+        yaw += kMourningSpin * seconds;
+        pitch = Lerp(pitch, kMourningPitch, Approach(kMourningTiltRate, seconds));
     } else if (Time::Now() < flankEnd) {
         const float offset = DeltaAngle(target->Heading(), yaw);
         const float wanted = offset > kFlankAngle / 2 ? kFlankAngle : -kFlankAngle;
-        if (std::abs(offset) < kFlankAngle) yaw += (wanted - offset) * Approach(2.5f, seconds);
+        if (std::abs(offset) < kFlankAngle) yaw += (wanted - offset) * Approach(kFlankRate, seconds);
     } else if (!zoom && Time::Now() > lastLook + swingDelay) {
         const Vec3 travel = target->Velocity() * seconds;
         yaw += glm::dot(travel, Yaw(yaw) * kRight) * swingRate;
-        pitch = Lerp(pitch, restPitch, Approach(0.15f, Length(travel)));
+        pitch = Lerp(pitch, restPitch, Approach(kLevellingPerMetre, Length(travel)));
     }
 }
 
@@ -117,32 +169,48 @@ Framing ThirdPersonCamera::WantedFraming() const {
     if (mourning) return kDeathFraming;
     if (zoom) return *zoom;
     Framing wanted = framing;
-    wanted.fieldOfView += 12 * InverseLerp(5, 14, Length(target->Velocity()));
+    wanted.fieldOfView += kSpeedWidening * InverseLerp(kWideningFrom, kWideningTo, Length(target->Velocity()));
     return wanted;
+}
+
+LayerMask ThirdPersonCamera::Solids() const {
+    // A vehicle stops being a wall only while the character climbs into it or out of it; a dead one still lies beside
+    // it.
+    return target->IsRunning() || mourning ? obstacles | vehicles : obstacles;
+}
+
+float ThirdPersonCamera::Radius() const {
+    return LensRadius(*GetComponent<Camera>());
+}
+
+Vec3 ThirdPersonCamera::Footing() const {
+    Vec3 at = target->Object().Position();
+    at.y = std::max(at.y, lowestFeet);
+    return at;
+}
+
+Vec3 ThirdPersonCamera::Head() const {
+    return Footing() + kUp * std::min(kHeadHeight, current.height);
 }
 
 ThirdPersonCamera::Sweep ThirdPersonCamera::Clearance(const Vec3& from, const Vec3& direction, float distance) const {
     if (distance < 1e-3f) return {};
-    // A vehicle stops being a wall only while the character climbs into it or out of it; a dead one still lies beside
-    // it.
-    const LayerMask solid = target->IsRunning() || mourning ? obstacles | vehicles : obstacles;
-    const float radius = LensRadius(*GetComponent<Camera>());
     const auto hit =
-        Physics::SphereCast(from, radius, direction, distance, {.layers = solid, .ignore = &target->Object()});
+        Physics::SphereCast(from, Radius(), direction, distance, {.layers = Solids(), .ignore = &target->Object()});
     if (!hit) return {distance, false};
-    return {std::max(hit->distance - 0.01f, 0.0f), hit->normal.y < -0.5f, hit->point.y};
+    return {std::max(hit->distance - kSkin, 0.0f), hit->normal.y < -0.5f, hit->point.y};
 }
 
-ThirdPersonCamera::Boom ThirdPersonCamera::Reach(const Quat& view, bool level) const {
+ThirdPersonCamera::Boom ThirdPersonCamera::Reach(const Quat& view, bool level, float underside) const {
     // Nothing that the character's capsule meets comes within its radius of the chest, which is more than the lens's.
-    const Vec3 chest = target->Object().Position() + kUp * std::min(current.height, kPivotHeight);
+    const Vec3 chest = Footing() + kUp * std::min(current.height, kPivotHeight);
     const Vec3 back = view * -kForward;
     float shoulder = feet.y + current.height;
     if (level) {
         // Up to the lens's height, but under the ceiling: a shoulder above a sunshade's edge would put the level arm
         // into the side of it.
-        const float radius = LensRadius(*GetComponent<Camera>());
-        shoulder = std::min(shoulder + back.y * current.distance, std::max(ceiling - radius - 0.02f, chest.y));
+        shoulder =
+            std::min(shoulder + back.y * current.distance, std::max(underside - Radius() - kCeilingGap, chest.y));
     }
     const Vec3 outwards = Vec3(feet.x, shoulder, feet.z) + view * kRight * current.side - chest;
     const Sweep out = Clearance(chest, outwards, Length(outwards));
@@ -151,59 +219,127 @@ ThirdPersonCamera::Boom ThirdPersonCamera::Reach(const Quat& view, bool level) c
     return {pivot, arm, out, Clearance(pivot, arm, Length(arm))};
 }
 
-void ThirdPersonCamera::Place(float seconds) {
+ThirdPersonCamera::Shot ThirdPersonCamera::Frame(const Quat& view) const {
     // Two sweeps that start inside the character, where no wall can be: out to the shoulder, and back from there.
     // When something overhead, such as a sunshade, cuts that short, the arm goes level under it instead, at the lens's
     // height but below the underside, so that the lens stays behind the player instead of being pressed down onto the
-    // shoulder. The tilted arm is still swept each frame, and it comes back once that has room again, so that it never
-    // flits between the two.
+    // shoulder. The tilted arm is still swept each time, and it is kept whenever the level one reaches no further.
+    Shot shot;
+    const Boom tilted = Reach(view, false, 0);
+    shot.underside = tilted.out.ceiling ? tilted.out.underside : tilted.room.ceiling ? tilted.room.underside : ceiling;
+    shot.boom = tilted;
+    if (tilted.Cramped()) {
+        const Boom level = Reach(view, true, shot.underside);
+        if (level.room.distance > tilted.room.distance + kFramingSlack) shot.boom = level;
+    }
+    const Boom& chosen = shot.boom;
+    shot.behind = chosen.pivot + Normalized(chosen.arm) * chosen.room.distance;
+    // Only a wall makes it cramped: a close framing asked for, such as a scope's, is left as it is.
+    shot.cramped =
+        chosen.room.distance < Length(chosen.arm) - kFramingSlack && Distance(shot.behind, Head()) < kCramped;
+    if (shot.cramped) shot.high = OverTheHead(chosen.pivot, view);
+    return shot;
+}
+
+int ThirdPersonCamera::Grade(const Shot& shot, const Quat& view) const {
+    const Vec3 lens = shot.Lens();
+    const Vec3 head = Head();
+    const QueryFilter solids{.layers = Solids(), .ignore = &target->Object()};
+    const float radius = Radius();
+    const Vec3 fromFeet = lens - target->Object().Position();
+    const bool withinBody = Length(Flat(fromFeet)) < bodyRadius + radius && fromFeet.y < bodyHeight + radius;
+    // A sight a little wider than a line, so that a view that a pole only just misses is not taken.
+    const Vec3 sight = lens - head;
+    if (withinBody || Physics::SphereCast(head, kSightRadius, sight, Length(sight) - radius, solids)) return 0;
+
+    // Over the head it is close by design.
+    const float fair = shot.cramped ? kCramped : std::min(kFairDistance, current.distance * kFairShare);
+    if (Distance(lens, head) < fair || Physics::Raycast(lens, kUp, kHeadroom + radius, solids)) return 1;
+    // A wall along the edge of the view, as beside a pilaster, or an underside just over it.
+    const Vec2 half = GetComponent<Camera>()->HalfExtent();
+    int crowded = 0;
+    for (const Vec2 edge :
+         {Vec2{-1, -1}, Vec2{0, -1}, Vec2{1, -1}, Vec2{-1, 0}, Vec2{1, 0}, Vec2{-1, 1}, Vec2{0, 1}, Vec2{1, 1}}) {
+        const Vec3 ray = view * Vec3(edge.x * half.x, edge.y * half.y, 1);
+        const auto hit = Physics::Raycast(lens, ray, kCrowdDepth * Length(ray), solids);
+        if (hit && hit->normal.y < kFloor) ++crowded;
+    }
+    return crowded >= kCrowdingEdges ? 1 : 2;
+}
+
+float ThirdPersonCamera::ChooseSwing() {
+    // The sights must look where the player aims, and a close framing is asked for on purpose.
+    if (zoom) return swingAim = 0;
+    const auto isGood = [&](float degrees) {
+        const Quat arm = Euler(ViewPitch(), yaw + degrees, 0);
+        return Grade(Frame(arm), arm) == 2;
+    };
+    if (isGood(0)) return swingAim = 0;
+    // The swing of last time first, so that it does not flit from one good view to another.
+    if (swingAim != 0 && isGood(swingAim)) return swingAim;
+    const float side = swingAim < 0 ? -1.0f : 1.0f;
+    for (const float degrees : kSwings) {
+        for (const float sign : {side, -side}) {
+            if (isGood(sign * degrees)) return swingAim = sign * degrees;
+        }
+    }
+    // With no good view anywhere, as in a nook, it stays behind and does the best it can there.
+    return swingAim = 0;
+}
+
+void ThirdPersonCamera::Place(float seconds) {
     GetComponent<Camera>()->fieldOfView = current.fieldOfView;
     const Quat view = Euler(ViewPitch(), yaw, 0);
-    const Boom tilted = Reach(view, false);
-    if (tilted.out.ceiling) {
-        ceiling = tilted.out.underside;
-    } else if (tilted.room.ceiling) {
-        ceiling = tilted.room.underside;
-    }
-    const bool overhead = tilted.out.ceiling || tilted.room.ceiling;
-    underCeiling = tilted.Cramped() && (underCeiling || overhead);
-    const Boom chosen = underCeiling ? Reach(view, true) : tilted;
+    const Vec3 head = Head();
 
-    boom = std::min(chosen.room.distance, Lerp(boom, chosen.room.distance, Approach(6, seconds)));
+    // When straight behind gives no clear view of the player, as with a pole or the tail of a helicopter in the way,
+    // the arm swings round the player to where one does, and the view turns onto the player from there.
+    const float aim = ChooseSwing();
+    // To the other side it cuts, since the way round crosses what it swung away from.
+    const bool eases = seconds > 0 && std::abs(aim - swing) > kSwingSettled && aim * swing >= 0;
+    swing = eases ? swing + (aim - swing) * Approach(kSwingRate, seconds) : aim;
+    const Quat arm = Euler(ViewPitch(), yaw + swing, 0);
+    const Shot shot = Frame(arm);
+    const Boom& chosen = shot.boom;
+    if (chosen.out.ceiling || chosen.room.ceiling) ceiling = shot.underside;
+
+    boom = std::min(chosen.room.distance, Lerp(boom, chosen.room.distance, Approach(kBoomReturnRate, seconds)));
     Vec3 lens = chosen.pivot + Normalized(chosen.arm) * boom;
 
     // With too little room behind, as with the back to a wall, it rises over the head and looks down on the character
-    // instead: up at once, and back down smoothly once there is room behind again. The two sweeps for that are made
-    // only while it is cramped or still coming down.
-    const Vec3 head = target->Object().Position() + kUp * std::min(kHeadHeight, current.height);
-    const Vec3 behind = chosen.pivot + Normalized(chosen.arm) * chosen.room.distance;
-    // Only a wall makes it cramped: a close framing asked for, such as a scope's, is left as it is.
-    const bool cramped = chosen.room.distance < Length(chosen.arm) - 0.05f && Distance(behind, head) < kCramped;
-    if (cramped)
+    // instead: up at once, and back down smoothly once there is room behind again.
+    if (shot.cramped)
         lift = 1;
     else
-        lift = lift < 0.01f ? 0 : lift * (1 - Approach(3, seconds));
+        lift = lift < kLiftSettled ? 0 : lift * (1 - Approach(kLiftReturnRate, seconds));
     if (lift > 0) {
-        const Vec3 high = OverTheHead(chosen.pivot, view);
+        const Vec3 high = shot.cramped ? shot.high : OverTheHead(chosen.pivot, arm);
         // Each end is swept, but the way between them may cross something, such as the edge of a sunshade.
-        if (!cramped || Distance(high, head) > Distance(lens, head)) {
+        if (!shot.cramped || Distance(high, head) > Distance(lens, head)) {
             const Vec3 between = Lerp(lens, high, lift);
-            lens = Clear(between) ? between : cramped ? high : lens;
+            lens = Clear(between) ? between : shot.cramped ? high : lens;
         }
     }
 
-    // From over the head, the view turns down far enough to keep the head and shoulders in sight.
+    // Never under the sea, where the character may have sunk.
+    const float radius = Radius();
+    if (lens.y < lowestFeet + radius + kSkin) {
+        const Vec3 raised{lens.x, lowestFeet + radius + kSkin, lens.z};
+        if (Clear(raised)) lens = raised;
+    }
+
+    // From over the head or from aside, the view turns far enough to keep the head and shoulders in sight.
     const Vec3 ahead = view * kForward;
-    const Vec3 focus = head - kUp * 0.6f - lens;
+    const Vec3 focus = head - kUp * kFocusDrop - lens;
     const float offAxis = Angle(ahead, focus);
-    const float allowed = current.fieldOfView * 0.25f;
-    tilt = lift > 0 && offAxis > allowed
-               ? Slerp(Quat{1, 0, 0, 0}, FromToRotation(ahead, focus), lift * (1 - allowed / offAxis))
+    const float allowed = current.fieldOfView * kFocusSlack;
+    const float turn = std::max(lift, Clamp01(std::abs(swing) / kSwingFullTurn));
+    tilt = turn > 0 && offAxis > allowed
+               ? Slerp(Quat{1, 0, 0, 0}, FromToRotation(ahead, focus), turn * (1 - allowed / offAxis))
                : Quat{1, 0, 0, 0};
 
     // Never from inside the body.
     const Vec3 fromFeet = lens - target->Object().Position();
-    const float radius = LensRadius(*GetComponent<Camera>());
     ShowCharacter(Length(Flat(fromFeet)) >= bodyRadius + radius || fromFeet.y >= bodyHeight + radius);
 
     const float steadiness = current.fieldOfView / framing.fieldOfView;
@@ -218,9 +354,8 @@ Vec3 ThirdPersonCamera::OverTheHead(const Vec3& pivot, const Quat& view) const {
 }
 
 bool ThirdPersonCamera::Clear(const Vec3& lens) const {
-    const LayerMask solid = target->IsRunning() || mourning ? obstacles | vehicles : obstacles;
-    const float radius = LensRadius(*GetComponent<Camera>());
-    return Physics::OverlapSphere(lens, radius - 0.005f, {.layers = solid, .ignore = &target->Object()}).empty();
+    return Physics::OverlapSphere(lens, Radius() - kOverlapSlack, {.layers = Solids(), .ignore = &target->Object()})
+        .empty();
 }
 
 void ThirdPersonCamera::ShowCharacter(bool shown) {

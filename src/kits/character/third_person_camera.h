@@ -30,7 +30,7 @@ public:
     LayerMask obstacles = kAllLayers;
     LayerMask vehicles;  ///< Obstacles too, except while the character is climbing into one.
     Framing framing;
-    float lowestFeet = -1000;  ///< The height below which it does not follow, such as that of the sea.
+    float lowestFeet = -1000;  ///< The height below which it does not follow and the lens never goes: the sea's.
     float restPitch = 6;       ///< Degrees, positive down.
     float minPitch = -55;      ///< Degrees.
     float maxPitch = 60;       ///< Degrees.
@@ -72,6 +72,11 @@ private:
     void Drift(float seconds);
     void Place(float seconds);
     Framing WantedFraming() const;
+    LayerMask Solids() const;
+    float Radius() const;
+    /// The character's feet, but never below `lowestFeet`, so that nothing starts under the sea.
+    Vec3 Footing() const;
+    Vec3 Head() const;
     struct Sweep {
         float distance = 0;    ///< How far the camera can go, up to the distance asked for.
         bool ceiling = false;  ///< What stopped it faces down.
@@ -86,7 +91,22 @@ private:
         Sweep room;
         bool Cramped() const { return room.distance < Length(arm) / 2; }
     };
-    Boom Reach(const Quat& view, bool level) const;
+    Boom Reach(const Quat& view, bool level, float underside) const;
+    /// Where the lens would go for an arm that looks along `view`, before any easing.
+    struct Shot {
+        Boom boom;
+        Vec3 behind;           ///< As far back along the arm as there is room.
+        bool cramped = false;  ///< A wall leaves no room behind, so that it rises over the head instead...
+        Vec3 high;             ///< ...to here.
+        float underside = 0;   ///< Of what is overhead, if that made the arm go level.
+        Vec3 Lens() const { return cramped ? high : behind; }
+    };
+    Shot Frame(const Quat& view) const;
+    /// 2 for a clear view of the head from a fair way off, 1 for a view of it that is too close, crowded by a wall or
+    /// tucked in under something, 0 for none.
+    int Grade(const Shot& shot, const Quat& view) const;
+    /// Degrees that the arm swings round the character from straight behind, away from what leaves no good view.
+    float ChooseSwing();
     Vec3 OverTheHead(const Vec3& pivot, const Quat& view) const;
     bool Clear(const Vec3& lens) const;
     void ShowCharacter(bool shown);
@@ -98,11 +118,12 @@ private:
     float pitch = 0;
     float kick = 0;
     CameraShake shake;
-    float boom = 0;             ///< Metres behind the shoulder, as far as walls allow.
-    bool underCeiling = false;  ///< It goes level, under something overhead.
-    float ceiling = 0;          ///< The height of the underside of that.
-    float lift = 0;             ///< From 0 behind the shoulder to 1 over the head, when there is no room behind.
-    Quat tilt{1, 0, 0, 0};      ///< Turns the view further down onto the head, when the lens is that close.
+    float boom = 0;         ///< Metres behind the shoulder, as far as walls allow.
+    float ceiling = 0;      ///< The height of the underside of what the arm last met overhead.
+    float lift = 0;         ///< From 0 behind the shoulder to 1 over the head, when there is no room behind.
+    float swing = 0;        ///< Degrees round the character that the arm has swung, easing towards...
+    float swingAim = 0;     ///< ...these, the swing last chosen.
+    Quat tilt{1, 0, 0, 0};  ///< Turns the view further down onto the head, when the lens is that close.
     std::vector<Ref<MeshRenderer>> hidden;  ///< The character's, while the lens is within its body.
     double lastLook = 0;
     double flankEnd = 0;

@@ -11,6 +11,7 @@
 #include "kits/car/car_camera.h"
 #include "kits/car/car_controller.h"
 #include "kits/character/character_animation.h"
+#include "kits/combat/camera_lens.h"
 #include "kits/helicopter/helicopter_controller.h"
 #include "kits/motorbike/motorbike_controller.h"
 #include "support/vehicle_control.h"
@@ -303,6 +304,30 @@ TEST_F(InTheCity, ACarInTheHarbourCannotDriveOnAndIsGivenUp) {
     game.Play("keydown W\nexpect event player_dead");
     EXPECT_LT(Distance(Flat(car.Position()), start), 4);
     EXPECT_GT(Controller().carCamera->Object().Position().y, sites::kWaterLevel);
+}
+
+TEST_F(InTheCity, TheDeathCameraStaysAboveTheWaterOfTheHarbour) {
+    // Driven in, the player is given up under water, sinks, dies and is watched until the menu comes.
+    const struct {
+        float x;
+        float yaw;
+        float runUp;  ///< Metres from the quay.
+    } cases[] = {{-40, 180, 8}, {0, 210, 25}, {40, 150, 8}};
+    for (const auto& row : cases) {
+        const Camera& camera = *Controller().characterCamera->GetComponent<Camera>();
+        SceneObject& car = Board("Car").Object();
+        car.SetPose({{row.x, 0, sites::kHarbourBasin.maxZ + row.runUp}, Yaw(row.yaw)});
+        game.Play("keydown W\nexpect event player_dead");
+        const int menus = game.trace.Count("scene MainMenu");
+        while (game.trace.Count("scene MainMenu") == menus) {
+            game.RunFrames(1);
+            if (!camera.IsRunning()) continue;
+            ASSERT_GT(camera.Object().Position().y, sites::kWaterLevel + LensRadius(camera))
+                << "driven in at " << row.x << " at " << Time::Now();
+        }
+        game.Play("keyup W");
+        game.StartMode();
+    }
 }
 
 TEST_F(InTheCity, LeavingTheSceneFromASeatIsQuiet) {

@@ -1,0 +1,73 @@
+#include "engine/render/camera.h"
+
+#include <fmt/core.h>
+
+#include "content/layers.h"
+#include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scenes.h"
+#include "kits/combat/camera_lens.h"
+#include "support/test_game.h"
+
+namespace halvex {
+namespace {
+
+constexpr LayerMask kSolids = layers::kSeenSolids | LayerMask{layers::kVehicle};
+
+/// Where the view of the player from behind is hemmed in by what stands round them.
+const struct {
+    const char* name;
+    Vec3 at;
+} kTightSpots[] = {
+    {"beside the helicopter's pods", {59.6f, 0, -106}},
+    {"under a cafe parasol", {59.6f, 0, -135}},
+    {"under a parasol at the waterfront cafe", {41.5f, 0, -257}},
+};
+
+const struct {
+    const char* name;
+    int width;
+    int height;
+} kWindows[] = {{"16:9", 1280, 720}, {"21:9", 2560, 1080}, {"640x360", 640, 360}};
+
+bool PlayerShown(SceneObject& player) {
+    for (const Ref<MeshRenderer>& renderer : player.GetComponentsInChildren<MeshRenderer>()) {
+        if (renderer->IsEnabled()) return true;
+    }
+    return false;
+}
+
+/// The lens is in nothing and tucked under nothing, and sees the player's head from a fair way off.
+void ExpectAGoodViewOfThePlayer(const std::string& where) {
+    const Camera& camera = *Camera::Main();
+    SceneObject& player = *Scenes::Find("Player");
+    const Vec3 lens = camera.Object().Position();
+    const Vec3 head = player.Position() + kUp * 1.6f;
+    const QueryFilter solids{.layers = kSolids, .ignore = &player};
+    EXPECT_TRUE(Physics::OverlapSphere(lens, LensRadius(camera) - 0.005f, solids).empty()) << where << ": in something";
+    EXPECT_FALSE(Physics::Raycast(lens, kUp, 0.9f, solids)) << where << ": under something";
+    EXPECT_GT(camera.GetFrustum().DepthOf(head), 0) << where << ": the head is out of view";
+    EXPECT_FALSE(Physics::Linecast(head, lens, solids)) << where << ": the head is hidden";
+    EXPECT_TRUE(PlayerShown(player)) << where << ": the player is hidden";
+    const float distance = Distance(lens, head);
+    EXPECT_TRUE(distance > 1 && distance < 8) << where << ": " << distance << " m from the head";
+}
+
+}  // namespace
+
+TEST(CharacterCameraInTheCity, SeesThePlayerFromEverySideWhereThingsStandClose) {
+    for (const auto& window : kWindows) {
+        TestGame game({.firstScene = "GamePlay", .width = window.width, .height = window.height});
+        game.Play("expect scene GamePlay");
+        for (const auto& spot : kTightSpots) {
+            game.Play(fmt::format("goto {} {} {}\nwait 1", spot.at.x, spot.at.y, spot.at.z));
+            for (int step = 1; step <= 24; ++step) {
+                game.Play("look 15 0\nwait 0.7");
+                ExpectAGoodViewOfThePlayer(
+                    fmt::format("{} at {}, turned {} degrees", spot.name, window.name, 15 * step));
+            }
+        }
+    }
+}
+
+}  // namespace halvex
