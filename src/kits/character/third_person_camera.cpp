@@ -334,9 +334,12 @@ void ThirdPersonCamera::Place(float seconds) {
     const float offAxis = Angle(ahead, focus);
     const float allowed = current.fieldOfView * kFocusSlack;
     const float turn = std::max(lift, Clamp01(std::abs(swing) / kSwingFullTurn));
-    tilt = turn > 0 && offAxis > allowed
-               ? Slerp(Quat{1, 0, 0, 0}, FromToRotation(ahead, focus), turn * (1 - allowed / offAxis))
-               : Quat{1, 0, 0, 0};
+    tilt = Quat{1, 0, 0, 0};
+    if (turn > 0 && offAxis > allowed) {
+        // Turned about the vertical and across, never rolled, so that the horizon stays level.
+        const Quat onto = Slerp(Quat{1, 0, 0, 0}, FromToRotation(ahead, focus), turn * (1 - allowed / offAxis));
+        tilt = LookRotation(onto * ahead) * Inverse(view);
+    }
 
     // Never from inside the body.
     const Vec3 fromFeet = lens - target->Object().Position();
