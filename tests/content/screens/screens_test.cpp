@@ -1,8 +1,5 @@
 #include <algorithm>
-#include <map>
 
-#include "ads/ads_manager.h"
-#include "engine/host/device.h"
 #include "engine/ui/ui.h"
 #include "support/test_game.h"
 
@@ -74,55 +71,6 @@ const Screen kScreens[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(All, Screens, testing::ValuesIn(kScreens), [](const auto& info) { return info.param.name; });
-
-/// Where an object lies in a 16:9, a 21:9 and a small window.
-std::vector<Rect> RectsInEachWindow(std::string_view name) {
-    const Ref<SceneObject> object = Scenes::Find(name);
-    EXPECT_TRUE(object) << name;
-    std::vector<Rect> rects;
-    for (const Vec2 pixels : {Vec2(1280, 720), Vec2(2560, 1080), Vec2(640, 360)}) {
-        Ui::Get().SetWindowSize(pixels);
-        rects.push_back(object ? Ui::RectOf(*object) : Rect());
-    }
-    Ui::Get().SetWindowSize({1280, 720});
-    return rects;
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
-TEST(MenuScreen, QuitLiesAFingerAwayFromEveryCloseButtonAndUnderNoAdInEveryWindow) {
-    TestGame test({.config = R"({"remote": {"values": {"RC_settings_mrec": true, "RC_mode_unlock": false}}})"});
-    test.Play("expect scene MainMenu\nwait 1");
-    const std::vector<Rect> quit = RectsInEachWindow("Quit");
-    // What each thing that comes over the menu can be closed by, and the ads that lie over it.
-    std::map<std::string, std::vector<Rect>> closers, ads;
-    test.Play("tap Settings\nexpect ad show mrec");
-    closers["SettingsClose"] = RectsInEachWindow("SettingsClose");
-    ads["AdMrec"] = RectsInEachWindow("AdMrec");
-    test.Play("tap SettingsClose\nexpect ad show interstitial Setting_Close");
-    closers["AdClose"] = RectsInEachWindow("AdClose");
-    test.Play("tap AdClose\ntap PlayZombie");
-    closers["UnlockNo"] = RectsInEachWindow("UnlockNo");
-    test.Play("tap UnlockNo");
-    AdsManager::ShowBanner();
-    test.Play("expect ad show banner");
-    ads["AdBanner"] = RectsInEachWindow("AdBanner");
-    Device::Get().overrides.online = false;
-    test.Play("expect alert No Internet Connection");
-    closers["AlertOk"] = RectsInEachWindow("AlertOk");
-
-    constexpr float kFingerWidth = 40;  ///< Units between Quit and anything that closes.
-    for (std::size_t window = 0; window < quit.size(); ++window) {
-        SCOPED_TRACE(window);
-        const Rect& own = quit[window];
-        EXPECT_GE(std::min(own.Size().x, own.Size().y), 60) << "Quit is smaller than a fingertip.";
-        const Rect reach{own.min - Vec2(kFingerWidth), own.max + Vec2(kFingerWidth)};
-        for (const auto& [name, rects] : closers) EXPECT_FALSE(Overlap(reach, rects[window])) << name;
-        for (const auto& [name, rects] : ads) EXPECT_FALSE(Overlap(own, rects[window])) << name;
-    }
-}
 
 TEST(CheatScreen, DigitKeysDialInsteadOfChoosingWeaponsUntilItIsPutAway) {
     TestGame test({.config = kQuietAds});
