@@ -103,6 +103,7 @@ TEST_F(StandIns, AlertsWaitTheirTurnAndDoNotPause) {
     show("First");
     show("Second");
     show("First");
+    RunFrames(1);
     ASSERT_TRUE(Tap("AlertOk"));
     EXPECT_EQ(Scenes::Find("AlertTitle")->GetComponent<Text>()->text, "Second");
     ASSERT_TRUE(Tap("AlertOk"));

@@ -134,12 +134,16 @@ SceneObject& AddSettingsDialog(SceneObject& screen, MainMenu& menu) {
 void AddMainMenuScreen(MainMenu& menu) {
     SceneObject& screen = ui::CreateCanvas("MenuScreen", theme::kMenuOrder);
     AddModeColumn(screen, menu);
+    // The corner is left to the close button of a full-screen ad, and Quit keeps a button's width away from it, so
+    // that a tap meant for the ad that lands once the ad has gone does not end the game.
     constexpr Vec2 kCornerButton{68, 68};
-    widgets::AddIconButton(screen, "Quit", ui::At(ui::kTopRight, {-theme::kMargin, theme::kMargin}, kCornerButton),
-                           icons::kPower)
-        .Bind(&menu, &MainMenu::Quit);
-    Button& settings = widgets::AddIconButton(
-        screen, "Settings", ui::At(ui::kTopRight, {-theme::kMargin - 84, theme::kMargin}, kCornerButton), icons::kGear);
+    constexpr float kButtonSpacing = 84;  ///< Units from one button's right edge to the next one's.
+    const auto place = [&](int fromCorner) {
+        const float right = theme::kMargin + kButtonSpacing * static_cast<float>(fromCorner);
+        return ui::At(ui::kTopRight, {-right, theme::kMargin}, kCornerButton);
+    };
+    Button& settings = widgets::AddIconButton(screen, "Settings", place(1), icons::kGear);
+    widgets::AddIconButton(screen, "Quit", place(2), icons::kPower).Bind(&menu, &MainMenu::Quit);
 
     AddUnlockDialog(screen, menu);
     settings.Shows(AddSettingsDialog(screen, menu)).Bind(&menu, &MainMenu::Setting);

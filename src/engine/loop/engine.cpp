@@ -106,6 +106,9 @@ void Engine::Systems::RunFrame() {
     world.DestroyDoomed();
     if (heap.automatic) heap.Collect();
     preferences.Update();
+    // Touches are aimed at what was seen last. Without a window that is what the frame leaves, which is what whoever
+    // drives the engine looks at.
+    if (!window.IsShowing()) ui.Present();
 }
 
 void Engine::Systems::Simulate() {
@@ -148,6 +151,7 @@ void Engine::Systems::Draw(GLuint target) {
 
 void Engine::Systems::Show() {
     if (!window.IsShowing()) return;
+    ui.Present();
     Draw(0);
     window.Present();
 }

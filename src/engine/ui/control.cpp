@@ -1,6 +1,12 @@
 #include "engine/ui/control.h"
 
+#include "engine/ui/ui.h"
+
 namespace halvex {
+
+void Control::OnDisable() {
+    if (pressed) Ui::Get().Release(*this);
+}
 
 Button& Button::Bind(std::function<void()> action) {
     onClick.Subscribe(this, std::move(action));

@@ -27,6 +27,8 @@ private:
     virtual void OnHold(Vec2 /*position*/) {}
     /// `clicked` is false when the finger had slid off, the control was hidden or the app was paused.
     virtual void OnRelease(bool /*clicked*/) {}
+    /// A press ends with its screen, even when that screen comes back before the finger lifts. An override calls it.
+    void OnDisable() override;
 
     bool pressed = false;
 };

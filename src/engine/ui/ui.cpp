@@ -13,11 +13,6 @@ constexpr Vec2 kSmallestScreen{1280, 720};
 constexpr int kTapFinger = -2;
 constexpr int kShortcutFinger = -3;  ///< Less the key's number.
 
-struct PlacedControl {
-    Ref<Control> control;
-    Rect rect;
-};
-
 void CollectControls(const SceneObject& object, const Rect& parent, std::vector<PlacedControl>& controls) {
     if (!object.IsActiveInHierarchy()) return;
     const Ref<Element> element = object.GetComponent<Element>();
@@ -72,7 +67,7 @@ Rect Ui::RectOf(const SceneObject& object) {
 
 bool Ui::Tap(const SceneObject& object) {
     const Vec2 point = CentreOf(object);
-    const Ref<Control> reached = ControlAt(point);
+    const Ref<Control> reached = Get().PressableAt(point);
     // A label or an icon is tapped through the control that it lies on, and a group through the one that it holds.
     const bool isOwn =
         reached && (reached == object.GetComponentInParents<Control>() || reached->Object().IsWithin(object));
@@ -106,6 +101,17 @@ bool Ui::AllowsMouseLook() const {
     return dynamic_cast<const LookArea*>(ControlAt(ui::kCentre).Get()) != nullptr;
 }
 
+void Ui::Present() {
+    shown = {LiveControls(), Screen()};
+}
+
+Ref<Control> Ui::PressableAt(Vec2 point) const {
+    // A finger is aimed at what the player saw, and that is the last frame shown. A screen that has come or gone since
+    // then, by a scene load or a click that closed an ad, was not what it came down on.
+    const Ref<Control> seen = FirstAt(shown.controls, shown.screen.At(point));
+    return seen && seen == ControlAt(point) ? seen : nullptr;
+}
+
 void Ui::Update() {
     Input::Get().ForgetControls();
     for (const Grip& grip : std::vector(grips)) {
@@ -128,7 +134,7 @@ void Ui::Handle(const Touch& touch) {
     if (touch.phase == Touch::Phase::Down) {
         // The host can lose a release, to another window for one.
         Release(touch.finger, false);
-        if (const Ref<Control> control = ControlAt(touch.position)) Press(touch.finger, *control, position);
+        if (const Ref<Control> control = PressableAt(touch.position)) Press(touch.finger, *control, position);
         return;
     }
     const auto grip = std::ranges::find(grips, touch.finger, &Grip::finger);
@@ -154,6 +160,11 @@ void Ui::Release(int finger, bool lifted) {
     const bool clicked = lifted && FirstAt(LiveControls(), grip.position) == grip.control;
     grip.control->pressed = false;
     Guarded([&] { grip.control->OnRelease(clicked); });
+}
+
+void Ui::Release(const Control& control) {
+    const auto found = std::ranges::find(grips, &control, [](const Grip& grip) { return grip.control.Get(); });
+    if (found != grips.end()) Release(found->finger, false);
 }
 
 void Ui::Hold(const Grip& grip) {

@@ -11,6 +11,12 @@ namespace halvex {
 
 struct Touch;
 
+/// A control that takes touches, and where.
+struct PlacedControl {
+    Ref<Control> control;
+    Rect rect;  ///< Units.
+};
+
 /// Knows the canvases, and hands each touch to the control on top. Points are fractions of the window, as in `Touch`.
 class Ui : public System<Ui> {
 public:
@@ -21,7 +27,7 @@ public:
     /// In units.
     static Rect RectOf(const SceneObject& object);
     /// Sends a touch and its release to the middle of the control on that object, for the next frame to act on. Sends
-    /// nothing, and returns false, when a touch there would not reach it.
+    /// nothing, and returns false, when a touch there would not reach it, which it does only once a frame has shown it.
     static bool Tap(const SceneObject& object);
     /// Every control that a touch on its middle would reach, the top one first.
     static std::vector<Ref<Control>> ReachableControls();
@@ -37,6 +43,8 @@ public:
     void SetHover(std::optional<Vec2> point) { hover = point; }
     /// Acts on this frame's touches and shortcuts.
     void Update();
+    /// For the frame, as it shows a picture: the touches that come next are aimed at the controls there now.
+    void Present();
     /// Takes every finger off its control, without a click.
     void ReleaseAll();
     /// Whether the middle of the screen is an uncovered look area.
@@ -47,6 +55,13 @@ public:
 
 private:
     friend class Canvas;
+    friend class Control;
+
+    /// The controls that took touches in a frame that was shown, the top one first.
+    struct Picture {
+        std::vector<PlacedControl> controls;
+        Rect screen;
+    };
 
     /// A finger and the control that it came down on.
     struct Grip {
@@ -58,11 +73,16 @@ private:
     void Handle(const Touch& touch);
     void Press(int finger, Control& control, Vec2 position);
     void Release(int finger, bool lifted);
+    /// Takes the finger off it, without a click.
+    void Release(const Control& control);
+    /// The control that a finger coming down there would press.
+    Ref<Control> PressableAt(Vec2 point) const;
     void Hold(const Grip& grip);
     void PressShortcut(Key key);
 
     std::vector<Ref<Canvas>> canvases;
     std::vector<Grip> grips;
+    Picture shown;
     Vec2 pixels{1280, 720};
     std::optional<Vec2> hover;
 };

@@ -1,24 +1,12 @@
 // Frames of the real city, drawn as the game draws them, with no window (SDL's offscreen driver stands in).
 #include "content/city/sites.h"
 #include "engine/render/camera.h"
-#include "engine/render/gl.h"
 #include "engine/render/stage.h"
+#include "support/pixels.h"
 #include "support/test_game.h"
 
 namespace halvex {
 namespace {
-
-/// 0 to 255 a channel.
-Vec3 Bytes(const Color& color) {
-    return Vec3(color.r, color.g, color.b) * 255.0f;
-}
-
-/// From the bottom left of the 1280 by 720 window.
-Vec3 PixelAt(const glm::ivec2& place) {
-    std::array<std::uint8_t, 4> pixel{};
-    glReadPixels(place.x, place.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
-    return {pixel[0], pixel[1], pixel[2]};
-}
 
 TEST(Picture, FromTheQuayTheSkyFillsTheTopOfTheViewAndTheWaterItsFoot) {
     TestGame game;

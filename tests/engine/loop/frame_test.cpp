@@ -53,6 +53,9 @@ TEST(Frame, EverythingComesInItsOrder) {
     const TemporaryFolder folder;
     Engine engine({.userFolder = folder.path, .simulatedFrameRate = 25});
     const auto say = [](const char* line) { return [line] { Trace::Write(line); }; };
+    // A finger finds only what a frame has shown.
+    const Button& button = AddWholeScreenButton().Bind(say("click"));
+    engine.RunFrame();
 
     // Asked for in reverse, so that only the frame can put them right.
     Witness& witness = AddWitnessOfEverything();
@@ -63,7 +66,7 @@ TEST(Frame, EverythingComesInItsOrder) {
     witness.StartSequence(witness.Await(NextFrame(), "sequence"));
     witness.CallLater(0, say("delayed call"));
     Tween::Value(0, 1, 1, {&witness, [](float) { Trace::Write("tween"); }});
-    Ui::Tap(AddWholeScreenButton().Bind(say("click")).Object());
+    Ui::Tap(button.Object());
     Application::Get().servicesDue.Subscribe(&witness, say("services"));
 
     const TraceRecorder trace;
@@ -91,10 +94,11 @@ TEST(Frame, OneInWhichAClickPausesTheAppIsFinishedAndIsTheLast) {
         Application::Get().Pause();
         Scenes::Load("Next");
     });
+    game.RunFrames(1);
     Ui::Tap(button.Object());
     game.Run(1);
     EXPECT_EQ(game.trace.lines, Lines{"scene Next"});
-    EXPECT_EQ(Time::Frame(), 1);
+    EXPECT_EQ(Time::Frame(), 2);
 
     Application::Get().Resume();
     game.RunFrames(1);

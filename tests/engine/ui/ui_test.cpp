@@ -24,6 +24,11 @@ protected:
             button =
                 ui::AddButton(*hud, "Button", ui::At(ui::kTopLeft, {500, 0}, {100, 100})).Bind([this] { ++clicks; });
         });
+        // A finger finds only what a frame has shown.
+        test.RunFrames(1);
+        Application::Get().servicesDue.Subscribe(&test, [this] {
+            if (const auto change = std::exchange(beforeTheControls, {})) change();
+        });
     }
 
     void Send(Phase phase, int finger, Vec2 units) {
@@ -35,6 +40,8 @@ protected:
     static constexpr Vec2 kOnButton{550, 50};
 
     TestEngine test;
+    /// Runs in the next frame before the controls act, where the ads' stand-ins close an ad that a click closed.
+    std::function<void()> beforeTheControls;
     Ref<SceneObject> hud;
     Ref<HoldButton> fire;
     Ref<Button> button;
@@ -74,11 +81,13 @@ TEST_F(UiTest, TheTopControlWinsTouchesAndShortcuts) {
     SceneObject& cover = ui::CreateCanvas("Cover", 1);
     ui::AddBox(cover, "Picture", ui::Fill(), {});
     SceneObject& panel = ui::AddPanel(cover, "Panel", ui::Fill(), {});
+    test.RunFrames(1);
     EXPECT_FALSE(tapAndType());
     EXPECT_FALSE(Ui::Get().AllowsMouseLook());
     EXPECT_EQ(clicks, 0);
 
     panel.SetActive(false);
+    test.RunFrames(1);
     EXPECT_TRUE(tapAndType());
     EXPECT_TRUE(Ui::Get().AllowsMouseLook());
     EXPECT_EQ(clicks, 2);
@@ -147,10 +156,53 @@ TEST_F(UiTest, NothingSticksOrClicksAfterAnInterruption) {
     }
 }
 
+TEST_F(UiTest, ATouchActsOnlyOnTheScreenThatWasShownWhenItCameDown) {
+    const Place onButton = ui::At(ui::kTopLeft, {500, 0}, {100, 100});
+    int others = 0;
+    SceneObject& ad = ui::CreateCanvas("Ad", 1);
+    ui::AddButton(ad, "Close", onButton).Bind([&others] { ++others; });
+    SceneObject& offer = ui::CreateCanvas("Offer", 2);
+    ui::AddButton(offer, "Take", onButton).Bind([&others] { ++others; });
+    const struct {
+        const char* what;
+        bool adShown;
+        std::function<void()> change;
+        bool liftsAfterIt;
+    } cases[] = {
+        {"an ad goes before the touch is acted on", true, [&ad] { ad.SetActive(false); }, false},
+        {"an offer comes before the touch is acted on", false, [&offer] { offer.SetActive(true); }, false},
+        {"an ad goes while the finger is down", true, [&ad] { ad.SetActive(false); }, true},
+        {"the screen goes and comes back while the finger is down", false,
+         [this] {
+             hud->SetActive(false);
+             hud->SetActive(true);
+         },
+         true},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.what);
+        ad.SetActive(example.adShown);
+        offer.SetActive(false);
+        test.RunFrames(1);
+        clicks = others = 0;
+        Input::SendTouch({Phase::Down, 0, kOnButton / Ui::Screen().Size()});
+        if (example.liftsAfterIt) test.RunFrames(1);
+        beforeTheControls = example.change;
+        Send(Phase::Up, 0, kOnButton);
+        EXPECT_EQ(clicks + others, 0);
+
+        // Once a frame has shown what is there now, a touch reaches it.
+        Send(Phase::Down, 0, kOnButton);
+        Send(Phase::Up, 0, kOnButton);
+        EXPECT_EQ(clicks + others, 1);
+    }
+}
+
 TEST_F(UiTest, OnlyOverlaysWorkDuringAPause) {
     Button& close = ui::AddButton(ui::CreateCanvas("Ad", 9, true), "Close", ui::At(ui::kBottomRight, {0, 0}, {80, 80}));
     close.Bind([] { Application::Get().Resume(); });
     Application::Get().Pause();
+    test.RunFrames(1);
     EXPECT_FALSE(Ui::Tap(button->Object()));
     EXPECT_TRUE(Ui::Tap(close.Object()));
     test.RunFrames(1);
