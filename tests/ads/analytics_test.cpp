@@ -1,4 +1,8 @@
+#include <ostream>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
 
 #include "ads/ads_test.h"
 #include "ads/analytics/attribution_sdk_initializer.h"
@@ -147,24 +151,79 @@ INSTANTIATE_TEST_SUITE_P(
                     FetchCase{"Pending", RemoteAnswer::Pending, "log Latest Fetch call still pending.", false, 3}),
     kCaseName);
 
-using Dispatch = AdsTest;
+/// A remote switch: the key that the shipped game fetches it by, its field, and the value that it has until then.
+struct Switch {
+    const char* key;
+    std::variant<int*, bool*> field;
+    int byDefault;  ///< A boolean's as 0 or 1.
 
-TEST_F(Dispatch, EachShippedKeyReachesOneEntryOnly) {
-    CreateBootScene();
-    ASSERT_EQ(Analysis().remote_Data.size(), 33u);
-    int fired = 0;
-    for (RemoteConfigData& entry : Analysis().remote_Data) {
-        config.remote.values[entry.name] = {"1"};
-        entry.onFetched.Subscribe(this, [&fired](const RemoteConfigData&) { ++fired; });
+    int Read() const {
+        return std::visit([](const auto* value) { return static_cast<int>(*value); }, field);
     }
-    config.remote.values["RC_mobl_spwn_inter"] = config.remote.values["RC_AppOpen"] = {"false"};
-    Run(2);
-    EXPECT_EQ(fired, 33);
-    EXPECT_EQ(AdsManager::RC_Inter_timer_ad, 1);
-    EXPECT_TRUE(AdsManager::RC_mobl_spwn);
-    EXPECT_FALSE(AdsManager::RC_mobl_spwn_inter);
-    EXPECT_FALSE(AdsManager::RC_AppOpen);
+    /// Unlike the default, and for a number unlike either number's default.
+    int Fetched() const { return std::holds_alternative<bool*>(field) ? 1 - byDefault : 1000 + byDefault; }
+    RemoteValue Sent() const {
+        if (std::holds_alternative<int*>(field)) return {std::to_string(Fetched())};
+        return {Fetched() ? "true" : "false"};
+    }
+    friend void PrintTo(const Switch& remote, std::ostream* out) { *out << remote.key; }
+};
+
+// Written out on their own, so that a binding that the boot scene lacks or misspells leaves its switch unreached.
+// `RC_mobl_spwn` has a longer key, since a key reaches every entry whose name contains it.
+const Switch kSwitches[] = {
+    {"RC_Inter_timer_ad", &AdsManager::RC_Inter_timer_ad, 240},
+    {"RC_powerup_count", &AdsManager::RC_powerup_count, 3},
+    {"RC_Inter_play_button", &AdsManager::RC_Inter_play_button, true},
+    {"RC_Inter_back_button", &AdsManager::RC_Inter_back_button, true},
+    {"RC_Banner", &AdsManager::RC_Banner, true},
+    {"RC_Inter_mobl_leave", &AdsManager::RC_Inter_mobl_leave, false},
+    {"RC_back_btn_mrec", &AdsManager::RC_back_btn_mrec, true},
+    {"RC_settings_mrec", &AdsManager::RC_settings_mrec, true},
+    {"RC_Play_mrec", &AdsManager::RC_Play_mrec, false},
+    {"RC_zombie_mod_mrec", &AdsManager::RC_zombie_mod_mrec, true},
+    {"RC_mega_rmp_mrec", &AdsManager::RC_mega_rmp_mrec, true},
+    {"RC_mobl_spwn_reward", &AdsManager::RC_mobl_spwn, false},
+    {"RC_Rewarded_cheats_unlk_ad", &AdsManager::RC_Rewarded_cheats_unlk_ad, true},
+    {"RC_AppOpen", &AdsManager::RC_AppOpen, true},
+    {"RC_inter_cht_cod_pnl_leave", &AdsManager::RC_inter_cht_cod_pnl_leave, true},
+    {"RC_Im_hs_1", &AdsManager::RC_Im_hs_1, true},
+    {"RC_Im_hs_2", &AdsManager::RC_Im_hs_2, true},
+    {"RC_Im_hs_3", &AdsManager::RC_Im_hs_3, true},
+    {"RC_Im_hs_4", &AdsManager::RC_Im_hs_4, true},
+    {"RC_im_mega_bilbrd", &AdsManager::RC_im_mega_bilbrd, true},
+    {"RC_im_ramp_end_1", &AdsManager::RC_im_ramp_end_1, true},
+    {"RC_im_ramp_end_2", &AdsManager::RC_im_ramp_end_2, true},
+    {"RC_im_ramp_strt_1", &AdsManager::RC_im_ramp_strt_1, true},
+    {"RC_im_ramp_strt_2", &AdsManager::RC_im_ramp_strt_2, true},
+    {"RC_im_front_road_bilbrd_1", &AdsManager::RC_im_front_road_bilbrd_1, true},
+    {"RC_im_front_road_bilbrd_2", &AdsManager::RC_im_front_road_bilbrd_2, true},
+    {"RC_im_left_road_bilbrd_1", &AdsManager::RC_im_left_road_bilbrd_1, true},
+    {"RC_im_left_road_bilbrd_2", &AdsManager::RC_im_left_road_bilbrd_2, true},
+    {"RC_im_left_road_bilbrd_3", &AdsManager::RC_im_left_road_bilbrd_3, true},
+    {"RC_mode_unlock", &AdsManager::RC_mode_unlock, true},
+    {"RC_im_cheat_code", &AdsManager::RC_im_cheat_code, true},
+    {"RC_Car_Door_Enter", &AdsManager::RC_Car_Door_Enter, true},
+    {"RC_mobl_spwn_inter", &AdsManager::RC_mobl_spwn_inter, false},
+};
+
+using RemoteSwitches = AdsTableTest<Switch>;
+
+// One key at a time, so that a key that reached a second switch, or two bindings that were swapped, would show.
+TEST_P(RemoteSwitches, EachTakesTheValueFetchedUnderItsOwnKeyAndNoOtherDoes) {
+    const Switch& fetched = GetParam();
+    config.remote.values = {{fetched.key, fetched.Sent()}};
+    Boot();
+    for (const Switch& other : kSwitches) {
+        const bool same = std::string_view(other.key) == fetched.key;
+        EXPECT_EQ(other.Read(), same ? other.Fetched() : other.byDefault) << other.key;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(All, RemoteSwitches, testing::ValuesIn(kSwitches),
+                         [](const auto& info) { return std::string(info.param.key); });
+
+using Dispatch = AdsTest;
 
 TEST_F(Dispatch, AKeyReachesEveryEntryWhoseNameContainsIt) {
     config.remote.values = {

@@ -1,12 +1,18 @@
 #include "content/traffic/traffic.h"
 
+#include <array>
 #include <map>
+#include <optional>
+#include <ostream>
+
+#include <fmt/core.h>
 
 #include "content/layers.h"
 #include "content/models/vehicles/vehicle_fittings.h"
 #include "content/palette.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "gameplay/vehicles/vehicle_trigger.h"
 #include "gameplay/vehicles/wreck.h"
 #include "kits/character/third_person_controller.h"
@@ -90,6 +96,29 @@ TEST_F(SmallTown, CarsKeepToTheRoadNeverTouchAndNeverRunARedLight) {
     EXPECT_GT(passed, 25);
 }
 
+// What a car looks out for is a little wider than itself, so a walker on either edge of its lane is passed.
+TEST_F(SmallTown, ACarPassesWhatIsJustOutsideItsLaneAndStopsForWhatIsInIt) {
+    constexpr struct {
+        float offset;  ///< Metres to the right of the lane's middle.
+        bool inTheWay;
+    } kCases[] = {{1.5f, false}, {-1.5f, false}, {0.9f, true}, {-0.9f, true}};
+    for (const auto& [offset, inTheWay] : kCases) {
+        SCOPED_TRACE(offset);
+        Open(1);
+        const Vec3 spot{StreetPlan::kLaneOffset + offset, 0, -42};
+        const SceneObject& walker = Put(layers::kPedestrian, spot, {0.6f, 1.8f, 0.6f});
+        const TrafficDriver& car = SendNorth();
+        game.Run(5);
+        if (inTheWay) {
+            EXPECT_EQ(car.Speed(), 0);
+            EXPECT_LT(car.Object().Position().z, spot.z - 3);
+        } else {
+            EXPECT_GT(car.Object().Position().z, spot.z + 6);
+        }
+        EXPECT_LT(Distance(walker.Position(), spot), 0.01f);
+    }
+}
+
 TEST_F(SmallTown, ACarStopsForThePlayerAndPullsRoundInTheEnd) {
     Open(1);
     const SceneObject& player = Put(layers::kPlayer, {2.3f, 0, -42}, {0.6f, 1.8f, 0.6f});
@@ -128,6 +157,94 @@ TEST_F(SmallTown, AWreckIsJustHeavyEnoughToShoveACar) {
         body.SetAngularVelocity(kZero);
         game.Run(0.6f);
         EXPECT_EQ(car.Object().Position().x > 2.4f, !lighter) << body.mass << " kg";
+    }
+}
+
+TEST_F(SmallTown, CarsGoStraightOnMoreOftenThanTheyTurnEitherWay) {
+    constexpr int kChoices = 200;
+    Open(1);
+    int straight = 0;
+    int right = 0;
+    int left = 0;
+    for (int i = 0; i < kChoices; ++i) {
+        const TrafficDriver& car = SendNorth();
+        constexpr float kOut = StreetPlan::kStopLine + 2;
+        ASSERT_TRUE(game.RunUntil([&] {
+            const Vec3 at = car.Object().Position();
+            return at.z > kOut || std::abs(at.x) > kOut;
+        }));
+        const Vec3 at = car.Object().Position();
+        ++(at.z > kOut ? straight : at.x > 0 ? right : left);
+    }
+    // About twice as often as either turn. So many choices stay well above the bound, which an even pick among the
+    // three ways would almost never reach.
+    EXPECT_GT(static_cast<float>(straight), 1.25f * static_cast<float>(std::max(right, left)))
+        << straight << " straight on, " << right << " right and " << left << " left";
+    EXPECT_GT(std::min(right, left), kChoices / 8);
+}
+
+enum class Lamp { Red, Amber, Green };
+
+void PrintTo(Lamp lamp, std::ostream* out) {
+    constexpr std::array kNames{"red", "amber", "green"};
+    *out << kNames[static_cast<int>(lamp)];
+}
+
+Lamp ColourOf(const Vertex& vertex) {
+    const float red = vertex.color[0];
+    const float green = vertex.color[1];
+    return green > red ? Lamp::Green : green > 0.45f * red ? Lamp::Amber : Lamp::Red;
+}
+
+// Every arm's lit lamps glow in the colour of its signal: the cars' at the top, middle or bottom of their heads, and
+// the walkers' beside the zebra.
+TEST_F(SmallTown, EachLightShowsTheLitLampOfItsSignal) {
+    constexpr float kAboveWalkers = 2.7f;  ///< Metres: the walkers' lamps are below, the cars' above.
+    Open(0);
+    const Junction& middle = *Scenes::FindAll<Junction>()[4];
+    const MeshRenderer& lamps = *middle.Object().Find("Lamps")->GetComponent<MeshRenderer>();
+    std::map<std::pair<int, Lamp>, float> heights;  // Of the cars' lit lamps.
+    std::optional<Signals> checked;
+
+    const auto check = [&](const Signals& shown) {
+        for (int arm = 0; arm < 4; ++arm) {
+            SCOPED_TRACE(fmt::format("arm {}, street {}, stage {}", arm, shown.street, static_cast<int>(shown.stage)));
+            const Lamp car = shown.IsGreen(arm) ? Lamp::Green : shown.IsAmber(arm) ? Lamp::Amber : Lamp::Red;
+            const Lamp walker = shown.IsWalk(arm) ? Lamp::Green : Lamp::Red;
+            int cars = 0;
+            int walkers = 0;
+            float height = 0;
+            for (const Vertex& vertex : lamps.parts[0].mesh->Vertices()) {
+                // Each arm's lights stand across its street by the stop line.
+                const Vec3 at = Inverse(Yaw(90.0f * static_cast<float>(arm))) * vertex.position;
+                const bool atThisArm =
+                    std::abs(at.z - StreetPlan::kStopLine) < 2 && std::abs(at.x) < StreetPlan::kFurnitureLine + 1;
+                if (vertex.glow == 0 || !atThisArm) continue;
+                const bool forCars = at.y > kAboveWalkers;
+                ASSERT_EQ(ColourOf(vertex), forCars ? car : walker) << (forCars ? "cars" : "walkers");
+                ++(forCars ? cars : walkers);
+                if (forCars) height += at.y;
+            }
+            ASSERT_GT(cars, 0);
+            ASSERT_GT(walkers, 0);
+            heights[{arm, car}] = height / static_cast<float>(cars);
+        }
+    };
+
+    const float cycle = 2 * (middle.durations[0] + middle.durations[1] + middle.durations[2] + middle.durations[3]);
+    for (int frame = 0; frame < static_cast<int>(cycle * 60) + 60; ++frame) {
+        const Signals shown = middle.Shown();
+        if (!checked || checked->street != shown.street || checked->stage != shown.stage) {
+            check(shown);
+            if (HasFatalFailure()) return;
+            checked = shown;
+        }
+        game.RunFrames(1);
+    }
+    for (int arm = 0; arm < 4; ++arm) {
+        const auto height = [&](Lamp lit) { return heights[{arm, lit}]; };
+        EXPECT_GT(height(Lamp::Red), height(Lamp::Amber)) << "arm " << arm;
+        EXPECT_GT(height(Lamp::Amber), height(Lamp::Green)) << "arm " << arm;
     }
 }
 
