@@ -46,12 +46,10 @@ void Vehicle::Exit() {
 void Vehicle::AbandonEntry() {
     if (!isEntering) return;
     baseSequence.Stop();
+    Tween::Stop(player->Object());
     isEntering = false;
-    SceneObject& rider = player->Object();
-    Tween::Stop(rider);
-    rider.SetPose(StandingPose());
-    player->SetActivePlayerScripts(true);
-    SetRiderObstacle(true);
+    isExiting = true;
+    baseSequence = StartSequence(BackOut());
     OnEntryAbandoned();
 }
 
@@ -87,6 +85,17 @@ Sequence Vehicle::ExitDelay() {
 
     MoveDoor("Close");
     PutRiderOnFoot();
+}
+
+// The way back from wherever the entry had got to is the last stretch of an exit.
+Sequence Vehicle::BackOut() {
+    MoveRider([this] { return StandingPose(); });
+    co_await Wait(afterDoorOpenExit);
+
+    MoveDoor("Close");
+    player->SetActivePlayerScripts(true);
+    SetRiderObstacle(true);
+    isExiting = false;
 }
 
 // Both ends of the way travel with the vehicle, which may be rolling or flying meanwhile.

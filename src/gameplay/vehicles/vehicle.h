@@ -48,8 +48,8 @@ public:
     virtual void Enter(VehicleInteraction& rider);
     /// Refused unless the player is seated here.
     virtual void Exit();
-    /// The rider can no longer get in, having died on the way: the entry under way ends with them on foot by the door,
-    /// and control is never handed over.
+    /// The rider can no longer get in, having died on the way: they go back out by the door as an exit takes them, the
+    /// door shuts behind them, and control is never handed over.
     virtual void AbandonEntry();
 
     /// The player is entering, seated or leaving.
@@ -74,6 +74,7 @@ private:
 
     Sequence EnterDelay(Ref<VehicleInteraction> rider);
     Sequence ExitDelay();
+    Sequence BackOut();
     void MoveRider(std::function<Pose()> destination);
     void MoveDoor(std::string_view trigger);
     void SetRiderObstacle(bool value);
