@@ -11,6 +11,7 @@
 #include "kits/car/car_camera.h"
 #include "kits/car/car_controller.h"
 #include "kits/character/character_animation.h"
+#include "kits/combat/health_controller.h"
 #include "kits/helicopter/helicopter_controller.h"
 #include "kits/motorbike/motorbike_controller.h"
 #include "support/vehicle_control.h"
@@ -136,16 +137,26 @@ INSTANTIATE_TEST_SUITE_P(Vehicles, DeathOnTheWayIn,
                          testing::Combine(testing::Values("Car", "Bike", "Helicopter"),
                                           testing::Values(0.2f, 1.6f)));  // seconds after the start of entering
 
-TEST_P(DeathOnTheWayIn, EndsTheEntryWithThePlayerOnFootWhileTheDeathRunsItsCourse) {
+TEST_P(DeathOnTheWayIn, BringsThePlayerBackOutToTheDoorWhileTheDeathRunsItsCourse) {
     const auto [name, seconds] = GetParam();
     const Vehicle& vehicle = StartEntering(name);
     game.Run(seconds);
+    Vec3 last = Player().Position();
     game.Play("hit Player 1000");
+    float longestStep = Distance(Player().Position(), last);
     // Long enough, in the slow motion of death, for the seat to have been reached.
-    game.Run(6);
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        last = Player().Position();
+        game.RunFrames(1);
+        longestStep = std::max(longestStep, Distance(Player().Position(), last));
+    }
 
     EXPECT_TRUE(IsOnFoot());
     EXPECT_LT(Distance(Flat(Player().Position()), Flat(vehicle.doorPoint->Position())), 0.5f);
+    EXPECT_LT(longestStep, 0.1f) << "metres in a frame";
+    if (vehicle.doorAnimator) {
+        EXPECT_LT(Angle(vehicle.doorAnimator->Object().Forward(), vehicle.Object().Forward()), 1) << "the door is open";
+    }
     EXPECT_FALSE(Obeys(vehicle));
     if (const auto car = vehicle.GetComponent<CarController>()) {
         EXPECT_FALSE(car->IsEngineRunning()) << "the engine started for the entry runs on with nobody in";
@@ -156,6 +167,33 @@ TEST_P(DeathOnTheWayIn, EndsTheEntryWithThePlayerOnFootWhileTheDeathRunsItsCours
     EXPECT_EQ(Time::Scale(), 0.3f);
     EXPECT_TRUE(game.trace.Saw("event player_dead"));
     EXPECT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "MainMenu"; }, 4));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(game.trace.Saw("error *"));
+}
+
+class DeathInTheSeat : public InTheCity, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Vehicles, DeathInTheSeat, testing::Values("Car", "Bike", "Helicopter", "Tank"),
+                         [](const auto& test) { return std::string(test.param); });
+
+TEST_P(DeathInTheSeat, TakesTheControlsAndTheirHudWhileTheDeathRunsItsCourse) {
+    const Vehicle& vehicle = Board(GetParam());
+    ASSERT_TRUE(vehicle.IsPlayerSeated() && Obeys(vehicle));
+    // Shots do not reach the tank's hidden rider, but whatever kills a driver must leave the same.
+    Player().GetComponent<HealthController>()->Kill();
+    ASSERT_TRUE(game.trace.Saw("event player_dead"));
+    const Vec3 start = vehicle.Object().Position();
+    game.Play("stick Vertical 1\nkey W 1.5\nkey Space 1\nkey R\nwait 1.5\nstick Vertical 0");
+
+    EXPECT_FALSE(Obeys(vehicle));
+    EXPECT_LT(Distance(start, vehicle.Object().Position()), 0.5f) << "driven on";
+    EXPECT_TRUE(vehicle.IsPlayerSeated()) << "no way out either";
+    for (const Ref<SceneObject>& hud :
+         {Controller().carHudCanvas, Controller().tankUiBtns, Controller().bikeUI, Controller().HeliUI}) {
+        EXPECT_FALSE(hud->IsActive()) << hud->name;
+    }
+    EXPECT_EQ(Time::Scale(), 0.3f);
+    EXPECT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "MainMenu"; }, 6));
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(game.trace.Saw("error *"));
 }
