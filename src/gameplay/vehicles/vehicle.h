@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -43,7 +45,8 @@ public:
     float sittingTime = 1;            ///< Seconds from then to the door closing.
     float beforeDoorOpenExit = 0.5f;  ///< Seconds from the start of leaving to the door opening and the move out.
     float afterDoorOpenExit = 1;      ///< Seconds from then to the door closing.
-    LayerMask footing = kAllLayers;   ///< What a leaving player must not end up in, below or behind.
+    LayerMask footing = kAllLayers;   ///< What a leaving player stands on, and must not end up in or behind.
+    LayerMask overhead;               ///< What stops nothing but hangs low, awnings say: a leaving player keeps clear.
 
     virtual void Enter(VehicleInteraction& rider);
     /// Refused unless the player is seated here.
@@ -80,6 +83,8 @@ private:
     void SetRiderObstacle(bool value);
     void PutRiderOnFoot();
     Pose StandingPose() const;
+    std::array<Pose, 4> StandingSpots() const;
+    std::optional<Vec3> FootingAt(const Vec3& spot) const;
 };
 
 }  // namespace halvex

@@ -240,17 +240,49 @@ TEST_P(OverturnedCar, IsLeftUprightAndAboveTheGround) {
     EXPECT_LT(Angle(Player().Up(), kUp), 0.5f);
 }
 
-TEST_F(InTheCity, AWallBeforeTheDoorIsNotPassedThrough) {
+struct Hemmed {
+    const char* name;
+    std::vector<float> walls;  ///< Where they stand across the car, in its own space, the door's side negative.
+    bool awning;               ///< Over the car from the wall on the door's side, where a shop has one.
+    Vec3 side;                 ///< The way from the car to where the player should stand, in its own space.
+};
+
+class HemmedInCar : public InTheCity, public testing::WithParamInterface<Hemmed> {};
+
+INSTANTIATE_TEST_SUITE_P(Parked, HemmedInCar,
+                         testing::Values(Hemmed{"AgainstAWall", {-1.1f}, false, kRight},
+                                         Hemmed{"AgainstAShopfront", {-1.1f}, true, kRight},
+                                         Hemmed{"BetweenTwoWalls", {-1.1f, 1.1f}, false, kForward},
+                                         Hemmed{"UpAgainstAWallBetweenTwo", {-1.1f, 1.1f, 3}, true, -kForward}),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_P(HemmedInCar, LetsThePlayerOutOnAClearSideAndNeverOntoItsRoof) {
     const SceneObject& car = Board("Car").Object();
-    const auto build = [](SceneObject& wall) {
-        wall.layer = layers::kBuilding;
-        wall.AddComponent<Collider>(BoxShape{{0.2f, 10, 10}});
+    const auto build = [](int layer, Vec3 size) {
+        return [=](SceneObject& wall) {
+            wall.layer = layer;
+            wall.AddComponent<Collider>(BoxShape{size});
+        };
     };
-    const SceneObject& wall = Instantiate({"Wall", build}, {car.ToWorld({-1.1f, 0, 0})});
+    for (const float x : GetParam().walls) {
+        // One across the car stands before its bonnet.
+        const bool across = x > 2;
+        const Pose pose{car.ToWorld(across ? Vec3{0, 0, x} : Vec3{x, 0, 0}), car.Rotation() * Yaw(across ? 90 : 0)};
+        Instantiate({"Wall", build(layers::kBuilding, {0.2f, 10, 10})}, pose);
+    }
+    if (GetParam().awning) {
+        Instantiate({"Awning", build(layers::kCanopy, {1.45f, 0.65f, 10})},
+                    {car.ToWorld({-0.38f, 2.9f, 0}), car.Rotation()});
+    }
     game.Play("key R\nwait 3");
-    EXPECT_TRUE(IsOnFoot());
-    EXPECT_GT(Player().Position().x, wall.Position().x);
-    EXPECT_GT(Player().Position().y, 0.9f);
+
+    ASSERT_TRUE(IsOnFoot());
+    const Vec3 out = car.ToLocal(Player().Position());
+    EXPECT_GT(glm::dot(out, GetParam().side), 1.4f) << out.x << " " << out.z;
+    EXPECT_LT(std::abs(Player().Position().y - car.Position().y), 0.2f) << "on the ground";
+    const LayerMask scenery{layers::kBuilding, layers::kCanopy, layers::kVehicle};
+    EXPECT_FALSE(Physics::CheckBox({Player().Position() + kUp}, {0.25f, 0.8f, 0.25f}, {.layers = scenery}))
+        << "standing in something";
 }
 
 TEST_F(InTheCity, ADrivenCarOpensItsDoorAndHasTheRidersHandsOnTheWheel) {
