@@ -1,5 +1,7 @@
 #include "gameplay/cheats/spawn_point_placer.h"
 
+#include <optional>
+
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -12,11 +14,11 @@ namespace {
 constexpr float kDistances[] = {7, 11, 16, 24};
 constexpr float kBearings[] = {20, -20, 50, -50, 90, -90, 135, -135, 180};
 
-// Round a delivery's spawn point: rings of spots, each ring tried ahead, to the sides, behind and then on the
-// diagonals.
-constexpr float kRingStep = 2.5f;  ///< Metres from one ring to the next.
-constexpr int kRings = 6;
-constexpr float kRingBearings[] = {0, 90, -90, 180, 45, -45, 135, -135};
+// Round a delivery's spawn point: rings of spots, each ring tried from ahead round to behind, alternately on either
+// side. A street of lamps, palms and passers-by leaves room for a helicopter's rotor only here and there.
+constexpr float kRingStep = 2.5f;     ///< Metres from one ring to the next.
+constexpr float kSpotSpacing = 2.5f;  ///< Metres at most between neighbouring spots on a ring.
+constexpr int kRings = 8;
 
 constexpr float kClearance = 0.3f;  ///< Metres below which kerbs and the like do not count.
 constexpr float kLargestStep = 3;   ///< Metres that the spot may lie above or below the player.
@@ -36,6 +38,13 @@ Bounds OutlineOf(SceneObject& vehicle) {
     Bounds outline;
     for (int corner = 0; corner < 8; ++corner) outline.Include(vehicle.ToLocal(world.Corner(corner)));
     return outline;
+}
+
+/// The middle of the vehicle is in the camera's view, and the camera is not inside the vehicle.
+bool InView(const Camera& camera, const Pose& spot, const Bounds& body) {
+    const Vec3 eye = Inverse(spot.rotation) * (camera.Object().Position() - spot.position);
+    return camera.GetFrustum().DepthOf(spot.position + spot.rotation * body.Centre()) >= 0 &&
+           body.DistanceTo(eye) > camera.nearClip;
 }
 
 }  // namespace
@@ -65,19 +74,30 @@ Pose SpawnPointPlacer::FindSpot() const {
 Pose SpawnPointPlacer::SpotFor(SceneObject& vehicle) const {
     const Pose here = Object().WorldPose();
     const float heading = YawOf(here.rotation * kForward);
-    Bounds outline = OutlineOf(vehicle);
+    const Bounds body = OutlineOf(vehicle);
+    Bounds outline = body;
     outline.max.y += vehicle.GetComponent<Helicopter>() ? kSky : kHeadroom;
+    const Ref<Camera> camera = Camera::Main();
+    std::optional<Pose> unseen;
     for (int ring = 0; ring <= kRings; ++ring) {
-        for (const float bearing : kRingBearings) {
-            for (const float turn : {0.0f, 90.0f}) {
-                const Vec3 offset = Yaw(heading + bearing) * kForward * (kRingStep * static_cast<float>(ring));
-                Pose spot{here.position + offset, Yaw(heading + turn)};
-                if (Settle(spot, outline, &vehicle)) return spot;
+        const float radius = kRingStep * static_cast<float>(ring);
+        const int halfRound = std::max(1, static_cast<int>(std::ceil(kPi * radius / kSpotSpacing)));
+        for (int step = 0; step <= halfRound; ++step) {
+            const float bearing = 180 * static_cast<float>(step) / static_cast<float>(halfRound);
+            for (const float side : {1.0f, -1.0f}) {
+                for (const float turn : {0.0f, 90.0f}) {
+                    Pose spot{here.position + Yaw(heading + side * bearing) * kForward * radius, Yaw(heading + turn)};
+                    if (!Settle(spot, outline, &vehicle)) continue;
+                    if (!camera || InView(*camera, spot, body)) return spot;
+                    if (!unseen) unseen = spot;
+                }
+                // Straight ahead and straight behind lie on both sides at once.
+                if (step == 0 || step == halfRound) break;
             }
             if (ring == 0) break;
         }
     }
-    return here;
+    return unseen.value_or(here);
 }
 
 bool SpawnPointPlacer::Settle(Pose& spot, const Bounds& outline, const SceneObject* vehicle) const {

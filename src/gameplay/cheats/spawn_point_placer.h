@@ -14,11 +14,12 @@ public:
     Vec3 room{3.8f, 3, 10};  ///< Metres kept clear at the point while the phone is out, for most vehicles.
     LayerMask ground;        ///< What a vehicle may be put on.
     LayerMask walls;         ///< What must not lie between the player and the vehicle.
-    LayerMask obstacles;     ///< What it must not overlap, overhead wires and lamps included.
+    LayerMask obstacles;     ///< What it must not overlap: lamp posts, palms and awnings as much as walls.
 
     /// Where the vehicle fits, with room above it, and open sky for one that flies: this point when it is clear, else
-    /// the nearest clear spot round it, tried in a fixed order. This point when there is none. The vehicle may be
-    /// dormant, and is best measured unturned; the search passes over its own colliders.
+    /// the nearest clear spot round it in the main camera's view, tried in a fixed order; the nearest out of view when
+    /// none is in view, and this point when there is none at all. The vehicle's whole outline counts, a rotor's disc
+    /// included. The vehicle may be dormant, and is best measured unturned; the search passes over its own colliders.
     Pose SpotFor(SceneObject& vehicle) const;
 
 private:

@@ -48,7 +48,7 @@ void GameController::SetUpMode() {
 
 void GameController::OnUpdate() {
     if (Input::WasPressed(Key::E)) OnDoorBtnClick();
-    if (Input::WasPressed(Key::R)) vehicleInteraction->ExitVehicle();
+    if (Input::WasPressed(Key::R)) OnExitBtnClick();
 
     adTimer += Time::Delta();
     if (adTimer >= static_cast<float>(AdsManager::RC_Inter_timer_ad) && AdsManager::IsInterstitialAvailable()) {
@@ -80,7 +80,7 @@ void GameController::OnDoorBtnClick() {
 }
 
 void GameController::OnExitBtnClick() {
-    vehicleInteraction->ExitVehicle();
+    if (!playerDead) vehicleInteraction->ExitVehicle();
 }
 
 void GameController::OnCheatBtnClick() {
@@ -124,6 +124,7 @@ void GameController::MainMenu() {
 void GameController::Dead() {
     playerDead = true;
     vehicleInteraction->AbandonEntry();
+    TakeControlFromVehicles();
     StartSequence(DeadDelay());
     Time::SetScale(kDeathTimeScale);
 }

@@ -64,7 +64,7 @@ public:
     float adTimer = 0;              ///< Seconds of game time towards the in-play interstitial.
     Ref<IIteractable> iteractable;  ///< The vehicle trigger that the player stands in; the triggers write it.
 
-    // Hand-overs: at most one camera and one HUD are active after each.
+    // Hand-overs: at most one camera and one HUD are active after each. None hands control to a player who has died.
     void SwitchToCarControll(CarController& vehicle);
     void SwitchToBike(MotorbikeController& bike);
     void SwitchToHelicopter(HelicopterController& helicopter);
@@ -72,7 +72,8 @@ public:
     void DisableCharacterElements();
 
     void UpdatePowerUpCount();
-    /// For the player's death: slow motion for eight seconds, then the menu.
+    /// For the player's death: whatever they drive stops answering them, and after eight seconds of slow motion the
+    /// menu comes.
     void Dead();
 
     // For the HUD's buttons.
@@ -91,6 +92,8 @@ private:
     void OnDestroy() override;
 
     void SetUpMode();
+    /// Whichever vehicle the player was last handed stops answering the controls, and the vehicles' HUDs go.
+    void TakeControlFromVehicles();
     void UnlockCheatPanel();
     void EndSlowMotion() const;
     Sequence ShowAD();

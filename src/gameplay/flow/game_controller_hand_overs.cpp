@@ -9,6 +9,7 @@
 namespace halvex {
 
 void GameController::SwitchToCarControll(CarController& vehicle) {
+    if (playerDead) return;
     DisableCharacterElements();
     carHudCanvas->SetActive(true);
     carCamera->Object().SetActive(true);
@@ -20,6 +21,7 @@ void GameController::SwitchToCarControll(CarController& vehicle) {
 }
 
 void GameController::SwitchToBike(MotorbikeController& bike) {
+    if (playerDead) return;
     DisableCharacterElements();
     bikeCamera->Object().SetPose(bike.Object().WorldPose());
     bikeCamera->Object().SetActive(true);
@@ -30,6 +32,7 @@ void GameController::SwitchToBike(MotorbikeController& bike) {
 }
 
 void GameController::SwitchToHelicopter(HelicopterController& helicopter) {
+    if (playerDead) return;
     DisableCharacterElements();
     heliCamera->Object().SetPose(helicopter.Object().WorldPose());
     heliCamera->target = helicopter.Object();
@@ -46,10 +49,19 @@ void GameController::SwitchToCharacter() {
     heliCamera->Object().SetActive(false);
     HeliUI->SetActive(false);
     characterCamera->SetActive(true);
-    characterHudCanvas->SetActive(true);
+    // The death notice has taken the place of the on-foot controls.
+    characterHudCanvas->SetActive(!playerDead);
     bikeCamera->Object().SetActive(false);
     bikeUI->SetActive(false);
     zombieManager->player = vehicleInteraction->Object();
+}
+
+// The vehicle's camera stays, to watch it roll to a stop or glide down.
+void GameController::TakeControlFromVehicles() {
+    if (carCamera->target) carCamera->target->GetComponent<CarController>()->canControl = false;
+    if (bikeCamera->target) bikeCamera->target->GetComponent<MotorbikeController>()->activeControl = false;
+    if (heliCamera->target) heliCamera->target->GetComponent<HelicopterController>()->canControl = false;
+    for (const Ref<SceneObject>& hud : {carHudCanvas, tankUiBtns, bikeUI, HeliUI}) hud->SetActive(false);
 }
 
 void GameController::DisableCharacterElements() {

@@ -18,7 +18,22 @@ constexpr float kMoveSeconds = 1;
 constexpr float kBrakeDrag = 1000;
 constexpr float kBrakeSeconds = 0.5f;
 constexpr float kLoosePropSeconds = 5;
-constexpr float kHeadroom = 2;  ///< Metres above the seat from which a leaving player's footing is looked for.
+// Where a leaving player may stand.
+constexpr float kHeadroom = 2;     ///< Metres above the seat or the spot from which footing is looked for.
+constexpr float kStepDown = 1.5f;  ///< Metres below the seat or the spot within which footing counts.
+constexpr float kKerb = 0.3f;      ///< Metres above the footing below which kerbs and the like do not count.
+constexpr Vec3 kStandingRoom{0.5f, 1.5f, 0.5f};  ///< Metres that a standing player needs, from `kKerb` up.
+
+/// The box round a vehicle's solids, in its own space.
+Bounds SolidOutline(SceneObject& vehicle) {
+    TriangleList surface;
+    for (const Ref<Collider>& collider : vehicle.GetComponentsInChildren<Collider>()) {
+        if (!collider->isTrigger && collider->IsRunning()) collider->AppendTriangles(surface);
+    }
+    Bounds outline;
+    for (const Vec3& point : surface.points) outline.Include(vehicle.ToLocal(point));
+    return outline;
+}
 
 }  // namespace
 
@@ -46,12 +61,10 @@ void Vehicle::Exit() {
 void Vehicle::AbandonEntry() {
     if (!isEntering) return;
     baseSequence.Stop();
+    Tween::Stop(player->Object());
     isEntering = false;
-    SceneObject& rider = player->Object();
-    Tween::Stop(rider);
-    rider.SetPose(StandingPose());
-    player->SetActivePlayerScripts(true);
-    SetRiderObstacle(true);
+    isExiting = true;
+    baseSequence = StartSequence(BackOut());
     OnEntryAbandoned();
 }
 
@@ -89,6 +102,17 @@ Sequence Vehicle::ExitDelay() {
     PutRiderOnFoot();
 }
 
+// The way back from wherever the entry had got to is the last stretch of an exit.
+Sequence Vehicle::BackOut() {
+    MoveRider([this] { return StandingPose(); });
+    co_await Wait(afterDoorOpenExit);
+
+    MoveDoor("Close");
+    player->SetActivePlayerScripts(true);
+    SetRiderObstacle(true);
+    isExiting = false;
+}
+
 // Both ends of the way travel with the vehicle, which may be rolling or flying meanwhile.
 void Vehicle::MoveRider(std::function<Pose()> destination) {
     SceneObject& rider = player->Object();
@@ -102,17 +126,47 @@ void Vehicle::MoveRider(std::function<Pose()> destination) {
     Tween::Value(0, 1, kMoveSeconds, {&rider, move});
 }
 
-// The door point of an overturned vehicle may be in the ground, and that of one parked against a wall behind the wall.
-// The player then climbs out on top.
+// The door point of an overturned vehicle may be in the ground, and that of one parked against a wall behind the wall,
+// or under an awning. The player then gets out on another side, never onto the vehicle. In the air no spot has footing,
+// and the player drops from the door point.
 Pose Vehicle::StandingPose() const {
-    Pose pose{doorPoint->Position(), Yaw(doorPoint->EulerAngles().y)};
-    if (Physics::Linecast(sitPoint->Position() + kUp, pose.position + kUp, {.layers = footing, .ignore = &Object()})) {
-        pose.position = sitPoint->Position();
+    const std::array<Pose, 4> spots = StandingSpots();
+    for (const Pose& spot : spots) {
+        if (const auto standing = FootingAt(spot.position)) return {*standing, spot.rotation};
     }
-    const Vec3 above = Flat(pose.position) + kUp * (std::max(pose.position.y, sitPoint->Position().y) + kHeadroom);
-    const QueryFilter filter{.layers = footing, .ignore = &player->Object()};
-    if (const auto hit = Physics::Linecast(above, pose.position, filter)) pose.position = hit->point;
-    return pose;
+    return spots.front();
+}
+
+// By the door, across from it on the other side, ahead and behind; each as far from the vehicle as the door point is.
+std::array<Pose, 4> Vehicle::StandingSpots() const {
+    SceneObject& vehicle = Object();
+    const Bounds outline = SolidOutline(vehicle);
+    const Vec3 door = vehicle.ToLocal(doorPoint->Position());
+    const float doorYaw = doorPoint->EulerAngles().y;
+    const Pose atDoor{doorPoint->Position(), Yaw(doorYaw)};
+    if (outline.IsEmpty()) return {atDoor, atDoor, atDoor, atDoor};
+    const float heading = YawOf(vehicle.Forward());
+    const float step = std::max(outline.min.x - door.x, door.x - outline.max.x);
+    const float middle = outline.Centre().x;
+    return {atDoor, Pose{vehicle.ToWorld({2 * middle - door.x, door.y, door.z}), Yaw(2 * heading - doorYaw)},
+            Pose{vehicle.ToWorld({middle, door.y, outline.max.z + step}), Yaw(heading)},
+            Pose{vehicle.ToWorld({middle, door.y, outline.min.z - step}), Yaw(heading + 180)}};
+}
+
+// A spot serves when it has footing within a step that is not the vehicle, the way there from the seat is open, and a
+// standing player fits there, clear of the vehicle too.
+std::optional<Vec3> Vehicle::FootingAt(const Vec3& spot) const {
+    const Vec3 seat = sitPoint->Position();
+    const float top = std::max(seat.y, spot.y) + kHeadroom;
+    const float bottom = std::min(seat.y, spot.y) - kStepDown;
+    const auto ground =
+        Physics::Raycast({spot.x, top, spot.z}, -kUp, top - bottom, {.layers = footing, .ignore = &Object()});
+    if (!ground) return {};
+    const LayerMask solids = footing | overhead;
+    if (Physics::Linecast(seat + kUp, ground->point + kUp, {.layers = solids, .ignore = &Object()})) return {};
+    const Vec3 room = ground->point + kUp * (kKerb + kStandingRoom.y / 2);
+    if (Physics::CheckBox({room}, kStandingRoom / 2.0f, {.layers = solids, .ignore = &player->Object()})) return {};
+    return ground->point;
 }
 
 void Vehicle::PutRiderOnFoot() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -43,13 +45,14 @@ public:
     float sittingTime = 1;            ///< Seconds from then to the door closing.
     float beforeDoorOpenExit = 0.5f;  ///< Seconds from the start of leaving to the door opening and the move out.
     float afterDoorOpenExit = 1;      ///< Seconds from then to the door closing.
-    LayerMask footing = kAllLayers;   ///< What a leaving player must not end up in, below or behind.
+    LayerMask footing = kAllLayers;   ///< What a leaving player stands on, and must not end up in or behind.
+    LayerMask overhead;               ///< What stops nothing but hangs low, awnings say: a leaving player keeps clear.
 
     virtual void Enter(VehicleInteraction& rider);
     /// Refused unless the player is seated here.
     virtual void Exit();
-    /// The rider can no longer get in, having died on the way: the entry under way ends with them on foot by the door,
-    /// and control is never handed over.
+    /// The rider can no longer get in, having died on the way: they go back out by the door as an exit takes them, the
+    /// door shuts behind them, and control is never handed over.
     virtual void AbandonEntry();
 
     /// The player is entering, seated or leaving.
@@ -74,11 +77,14 @@ private:
 
     Sequence EnterDelay(Ref<VehicleInteraction> rider);
     Sequence ExitDelay();
+    Sequence BackOut();
     void MoveRider(std::function<Pose()> destination);
     void MoveDoor(std::string_view trigger);
     void SetRiderObstacle(bool value);
     void PutRiderOnFoot();
     Pose StandingPose() const;
+    std::array<Pose, 4> StandingSpots() const;
+    std::optional<Vec3> FootingAt(const Vec3& spot) const;
 };
 
 }  // namespace halvex

@@ -6,6 +6,7 @@
 #include "content/city/sites.h"
 #include "content/layers.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
@@ -198,6 +199,35 @@ TEST_P(DeliveryInTheWay, PutsTheVehicleBesideTheSpawnPointClearOfEverything) {
     for (const Ref<Collider>& collider : met) ADD_FAILURE() << "it meets " << collider->Object().name;
     game.Run(1);
     EXPECT_FALSE(game.trace.Saw("error *"));
+}
+
+/// On the pavements before diners, where lamps, palms, benches and walkers stand close together.
+class DeliveryOnABusyPavement : public testing::TestWithParam<Vec2> {};
+
+INSTANTIATE_TEST_SUITE_P(CityPhone, DeliveryOnABusyPavement,
+                         testing::Values(Vec2{-7.5f, -126.7f}, Vec2{-8.5f, -118}, Vec2{12, -167}, Vec2{17, -167},
+                                         Vec2{22, -167}, Vec2{27, -167}));
+
+TEST_P(DeliveryOnABusyPavement, LandsTheHelicopterInViewWithNothingUnderItsRotor) {
+    TestGame game({.preferences = R"({"IsCheatBtnUnlocked": 1})"});
+    game.StartMode();
+    game.Play(fmt::format("wait 3\ngoto {} 0.3 {}\nwait 1\ntap Cheats\nwait 0.5", GetParam().x, GetParam().y));
+    MobilePhone& phone = *Scenes::FindFirst<MobilePhone>();
+    phone.DigitPress("4354");
+    phone.Call();
+    SceneObject& helicopter = Scenes::FindAll<Vehicle>().back()->Object();
+    ASSERT_EQ(helicopter.name, "Helicopter");
+
+    // The rotor's disc is the widest part of it.
+    const Bounds room = Around(helicopter, 12);
+    EXPECT_GT(room.Size().x, 8);
+    for (const Ref<Collider>& collider :
+         Physics::OverlapBox({room.Centre()}, room.Size() / 2.0f, {.ignore = &helicopter})) {
+        const Vec3 at = collider->WorldBounds().Centre();
+        ADD_FAILURE() << fmt::format("it meets {} of layer {} at ({:.1f}, {:.1f})", collider->Object().name,
+                                     collider->Object().layer, at.x, at.z);
+    }
+    EXPECT_GT(Camera::Main()->GetFrustum().DepthOf(Around(helicopter, 0).Centre()), 0) << "out of view";
 }
 
 }  // namespace

@@ -40,9 +40,10 @@ TEST_F(InTheCity, AnUnseenVehicleExactlyAtTheDistanceStaysAndOneJustBeyondGoes) 
     for (const bool beyond : {false, true}) {
         const Ref<SceneObject> bike = AddLeftBike(Player().Position() + behind * 100.0f);
         game.RunFrames(1);
+        const Ref<DestroyAfterDistance> check = bike->GetComponentInChildren<DestroyAfterDistance>();
+        ASSERT_TRUE(check) << "a bike that is left behind is cleared away";
         // The part that checks lies a little off the bike's origin, so the limit is set to its distance exactly.
-        const float distance =
-            Distance(bike->GetComponentInChildren<DestroyAfterDistance>()->Object().Position(), Player().Position());
+        const float distance = Distance(check->Object().Position(), Player().Position());
         ASSERT_NEAR(distance, 100, 2);
         Controller().distanceToDestroyVehicles = beyond ? std::nextafter(distance, 0.0f) : distance;
         game.Run(2.5f);
@@ -65,8 +66,17 @@ TEST_F(InTheCity, APartWithAColliderKnowsWhenItIsInTheWater) {
 }
 
 TEST_F(InTheCity, ParkedVehiclesWaitHoweverFarThePlayerGoes) {
+    const std::vector<Ref<SceneObject>> parked = Controller().SimpleModeCars;
+    std::vector<std::string> names;
+    for (const Ref<SceneObject>& vehicle : parked) names.push_back(vehicle->name);
+    ASSERT_EQ(names, (std::vector<std::string>{"Car", "SportsCar", "Bike", "Helicopter", "Tank"}));
+
     game.Play("goto -160 0 160\nwait 3");
-    for (const Ref<SceneObject>& vehicle : Controller().SimpleModeCars) EXPECT_TRUE(vehicle);
+    for (const Ref<SceneObject>& vehicle : parked) {
+        ASSERT_TRUE(vehicle);
+        EXPECT_GT(Distance(vehicle->Position(), Player().Position()), Controller().distanceToDestroyVehicles)
+            << vehicle->name << " is too near for the test to tell";
+    }
 }
 
 TEST_F(InTheCity, ASunkenVehicleAsksOnlyItsOwnRiderToLeave) {

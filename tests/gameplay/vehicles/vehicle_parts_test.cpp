@@ -1,5 +1,7 @@
 #include "gameplay/vehicles/vehicle_parts.h"
 
+#include <algorithm>
+
 #include "content/models/people/human.h"
 #include "engine/animation/rig.h"
 #include "engine/input/input.h"
@@ -7,6 +9,8 @@
 #include "gameplay/vehicles/bonemover.h"
 #include "in_the_city.h"
 #include "kits/car/car_camera.h"
+#include "kits/car/car_controller.h"
+#include "kits/driving/geared_wheel.h"
 
 namespace halvex {
 namespace {
@@ -48,6 +52,49 @@ TEST_F(InTheCity, TheTurretTurnsByTheAxisEachFrameAndTheTracksFollowTheWheel) {
     game.RunFrames(1);
     EXPECT_NEAR(tank.bodyRenderer->SharedMaterialAt().textureOffset.y, 0.015f, 1e-4f);
     EXPECT_NEAR(Angle(tank.wheelModels.back()->LocalRotation() * kUp, kUp), 1.5f * kRadToDeg, 0.1f);
+}
+
+TEST_F(InTheCity, TheTanksRoadWheelsAndTracksTurnWithItsSpeed) {
+    const SceneObject& tank = Board("Tank").Object();
+    const TankRotator& parts = *tank.GetComponent<TankRotator>();
+    const CarController& drive = *tank.GetComponent<CarController>();
+    const Ref<GearedWheel> source = parts.wheelModelSource->GetComponent<GearedWheel>();
+    ASSERT_TRUE(source) << "the tracks follow a wheel that the tank turns";
+    const auto tracks = [&] { return parts.bodyRenderer->SharedMaterialAt().textureOffset.y; };
+    const auto wheels = [&] {
+        std::vector<Quat> turns;
+        for (const Ref<SceneObject>& wheel : parts.wheelModels) turns.push_back(wheel->LocalRotation());
+        return turns;
+    };
+
+    game.Run(1);
+    const float parkedTracks = tracks();
+    const std::vector<Quat> parkedWheels = wheels();
+    game.Run(1);
+    EXPECT_EQ(tracks(), parkedTracks) << "standing still";
+    EXPECT_EQ(wheels(), parkedWheels) << "standing still";
+
+    // Over some frames at speed, the tracks move a hundredth for each degree that the source turns, and the road wheels
+    // a radian. The source starts again from 0 after each period.
+    game.Play("stick Vertical 1\nwait 3");
+    constexpr int kFrames = 40;
+    float rolled = 0, scrolled = 0, turned = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const float lastTracks = tracks();
+        const std::vector<Quat> lastWheels = wheels();
+        game.RunFrames(1);
+        rolled += drive.Speed() * Time::Delta();
+        const float scroll = tracks() - lastTracks;
+        scrolled += scroll < -source->period * 0.005f ? scroll + source->period * 0.01f : scroll;
+        turned += Angle(wheels()[0] * kUp, lastWheels[0] * kUp);
+    }
+    const std::vector<Quat> now = wheels();
+    EXPECT_EQ(std::ranges::count(now, now[0]), std::ssize(now)) << "all the road wheels alike";
+    ASSERT_GT(rolled, 5) << "metres";
+    EXPECT_GT(scrolled, rolled * 0.01f) << "too slow to be seen";
+    const float degrees = rolled * source->degreesPerMetre;
+    EXPECT_NEAR(scrolled, degrees * 0.01f, degrees * 0.001f);
+    EXPECT_NEAR(turned, degrees * kRadToDeg, degrees * kRadToDeg * 0.1f);
 }
 
 TEST(Rotator, TurnsAsItsTargetDoesWhateverItsParent) {

@@ -12,6 +12,7 @@
 #include "kits/car/car_controller.h"
 #include "kits/character/character_animation.h"
 #include "kits/combat/camera_lens.h"
+#include "kits/combat/health_controller.h"
 #include "kits/helicopter/helicopter_controller.h"
 #include "kits/motorbike/motorbike_controller.h"
 #include "support/vehicle_control.h"
@@ -137,16 +138,26 @@ INSTANTIATE_TEST_SUITE_P(Vehicles, DeathOnTheWayIn,
                          testing::Combine(testing::Values("Car", "Bike", "Helicopter"),
                                           testing::Values(0.2f, 1.6f)));  // seconds after the start of entering
 
-TEST_P(DeathOnTheWayIn, EndsTheEntryWithThePlayerOnFootWhileTheDeathRunsItsCourse) {
+TEST_P(DeathOnTheWayIn, BringsThePlayerBackOutToTheDoorWhileTheDeathRunsItsCourse) {
     const auto [name, seconds] = GetParam();
     const Vehicle& vehicle = StartEntering(name);
     game.Run(seconds);
+    Vec3 last = Player().Position();
     game.Play("hit Player 1000");
+    float longestStep = Distance(Player().Position(), last);
     // Long enough, in the slow motion of death, for the seat to have been reached.
-    game.Run(6);
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        last = Player().Position();
+        game.RunFrames(1);
+        longestStep = std::max(longestStep, Distance(Player().Position(), last));
+    }
 
     EXPECT_TRUE(IsOnFoot());
     EXPECT_LT(Distance(Flat(Player().Position()), Flat(vehicle.doorPoint->Position())), 0.5f);
+    EXPECT_LT(longestStep, 0.1f) << "metres in a frame";
+    if (vehicle.doorAnimator) {
+        EXPECT_LT(Angle(vehicle.doorAnimator->Object().Forward(), vehicle.Object().Forward()), 1) << "the door is open";
+    }
     EXPECT_FALSE(Obeys(vehicle));
     if (const auto car = vehicle.GetComponent<CarController>()) {
         EXPECT_FALSE(car->IsEngineRunning()) << "the engine started for the entry runs on with nobody in";
@@ -157,6 +168,33 @@ TEST_P(DeathOnTheWayIn, EndsTheEntryWithThePlayerOnFootWhileTheDeathRunsItsCours
     EXPECT_EQ(Time::Scale(), 0.3f);
     EXPECT_TRUE(game.trace.Saw("event player_dead"));
     EXPECT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "MainMenu"; }, 4));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(game.trace.Saw("error *"));
+}
+
+class DeathInTheSeat : public InTheCity, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Vehicles, DeathInTheSeat, testing::Values("Car", "Bike", "Helicopter", "Tank"),
+                         [](const auto& test) { return std::string(test.param); });
+
+TEST_P(DeathInTheSeat, TakesTheControlsAndTheirHudWhileTheDeathRunsItsCourse) {
+    const Vehicle& vehicle = Board(GetParam());
+    ASSERT_TRUE(vehicle.IsPlayerSeated() && Obeys(vehicle));
+    // Shots do not reach the tank's hidden rider, but whatever kills a driver must leave the same.
+    Player().GetComponent<HealthController>()->Kill();
+    ASSERT_TRUE(game.trace.Saw("event player_dead"));
+    const Vec3 start = vehicle.Object().Position();
+    game.Play("stick Vertical 1\nkey W 1.5\nkey Space 1\nkey R\nwait 1.5\nstick Vertical 0");
+
+    EXPECT_FALSE(Obeys(vehicle));
+    EXPECT_LT(Distance(start, vehicle.Object().Position()), 0.5f) << "driven on";
+    EXPECT_TRUE(vehicle.IsPlayerSeated()) << "no way out either";
+    for (const Ref<SceneObject>& hud :
+         {Controller().carHudCanvas, Controller().tankUiBtns, Controller().bikeUI, Controller().HeliUI}) {
+        EXPECT_FALSE(hud->IsActive()) << hud->name;
+    }
+    EXPECT_EQ(Time::Scale(), 0.3f);
+    EXPECT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "MainMenu"; }, 6));
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(game.trace.Saw("error *"));
 }
@@ -203,17 +241,49 @@ TEST_P(OverturnedCar, IsLeftUprightAndAboveTheGround) {
     EXPECT_LT(Angle(Player().Up(), kUp), 0.5f);
 }
 
-TEST_F(InTheCity, AWallBeforeTheDoorIsNotPassedThrough) {
+struct Hemmed {
+    const char* name;
+    std::vector<float> walls;  ///< Where they stand across the car, in its own space, the door's side negative.
+    bool awning;               ///< Over the car from the wall on the door's side, where a shop has one.
+    Vec3 side;                 ///< The way from the car to where the player should stand, in its own space.
+};
+
+class HemmedInCar : public InTheCity, public testing::WithParamInterface<Hemmed> {};
+
+INSTANTIATE_TEST_SUITE_P(Parked, HemmedInCar,
+                         testing::Values(Hemmed{"AgainstAWall", {-1.1f}, false, kRight},
+                                         Hemmed{"AgainstAShopfront", {-1.1f}, true, kRight},
+                                         Hemmed{"BetweenTwoWalls", {-1.1f, 1.1f}, false, kForward},
+                                         Hemmed{"UpAgainstAWallBetweenTwo", {-1.1f, 1.1f, 3}, true, -kForward}),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_P(HemmedInCar, LetsThePlayerOutOnAClearSideAndNeverOntoItsRoof) {
     const SceneObject& car = Board("Car").Object();
-    const auto build = [](SceneObject& wall) {
-        wall.layer = layers::kBuilding;
-        wall.AddComponent<Collider>(BoxShape{{0.2f, 10, 10}});
+    const auto build = [](int layer, Vec3 size) {
+        return [=](SceneObject& wall) {
+            wall.layer = layer;
+            wall.AddComponent<Collider>(BoxShape{size});
+        };
     };
-    const SceneObject& wall = Instantiate({"Wall", build}, {car.ToWorld({-1.1f, 0, 0})});
+    for (const float x : GetParam().walls) {
+        // One across the car stands before its bonnet.
+        const bool across = x > 2;
+        const Pose pose{car.ToWorld(across ? Vec3{0, 0, x} : Vec3{x, 0, 0}), car.Rotation() * Yaw(across ? 90 : 0)};
+        Instantiate({"Wall", build(layers::kBuilding, {0.2f, 10, 10})}, pose);
+    }
+    if (GetParam().awning) {
+        Instantiate({"Awning", build(layers::kCanopy, {1.45f, 0.65f, 10})},
+                    {car.ToWorld({-0.38f, 2.9f, 0}), car.Rotation()});
+    }
     game.Play("key R\nwait 3");
-    EXPECT_TRUE(IsOnFoot());
-    EXPECT_GT(Player().Position().x, wall.Position().x);
-    EXPECT_GT(Player().Position().y, 0.9f);
+
+    ASSERT_TRUE(IsOnFoot());
+    const Vec3 out = car.ToLocal(Player().Position());
+    EXPECT_GT(glm::dot(out, GetParam().side), 1.4f) << out.x << " " << out.z;
+    EXPECT_LT(std::abs(Player().Position().y - car.Position().y), 0.2f) << "on the ground";
+    const LayerMask scenery{layers::kBuilding, layers::kCanopy, layers::kVehicle};
+    EXPECT_FALSE(Physics::CheckBox({Player().Position() + kUp}, {0.25f, 0.8f, 0.25f}, {.layers = scenery}))
+        << "standing in something";
 }
 
 TEST_F(InTheCity, ADrivenCarOpensItsDoorAndHasTheRidersHandsOnTheWheel) {

@@ -86,8 +86,10 @@ SceneObject& AddPhoneSpawnPoints(SceneObject& player, SceneObject& phone) {
     placer.phone = phone;
     placer.ground = {layers::kGround};
     placer.walls = {layers::kBuilding, layers::kBoundary};
-    placer.obstacles = layers::kFooting | LayerMask{layers::kPlayer, layers::kPedestrian, layers::kRagDoll,
-                                                    layers::kEnemy,  layers::kMetal,      layers::kBoundary};
+    // Awnings and sunshades stop nothing that moves, but a rotor or a roof would be seen to pass through them.
+    placer.obstacles =
+        layers::kFooting | LayerMask{layers::kPlayer, layers::kPedestrian, layers::kRagDoll, layers::kEnemy,
+                                     layers::kMetal,  layers::kBoundary,   layers::kCanopy};
     return points;
 }
 

@@ -110,6 +110,7 @@ void AddWayIn(Vehicle& vehicle, const Bounds& box, SceneObject& carrier, const V
     vehicle.sitPoint = carrier.AddChild("SitPoint", sitPoint);
     vehicle.Object().AddComponent<Flooding>().splash = effects::Splash(3);
     vehicle.footing = layers::kFooting | LayerMask{layers::kBoundary};
+    vehicle.overhead = {layers::kCanopy};
 }
 
 void AddGrips(Vehicle& vehicle, const human::Seat& seat) {
