@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/core/log.h"
 #include "engine/host/installation.h"
 
 namespace halvex {
@@ -74,7 +75,7 @@ std::optional<int> Parse(CLI::App& app, int argc, char** argv) {
     } catch (const CLI::Success& done) {
         return app.exit(done);
     } catch (const CLI::Error& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+        std::fprintf(stderr, "%s\n", PrintableLine(error.what()).c_str());
         return kUsageError;
     }
 }

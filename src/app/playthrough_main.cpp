@@ -23,6 +23,11 @@ struct TracePrinter : Tracked {
     double seconds = 0;
 };
 
+/// One line that names the script, whatever bytes the script or the message hold.
+void Refuse(const std::string& script, std::string_view message) {
+    std::fprintf(stderr, "%s\n", PrintableLine(script + ": " + std::string(message)).c_str());
+}
+
 std::string ReadScript(const std::string& path) {
     std::ifstream file(path);
     std::error_code ignored;
@@ -57,10 +62,10 @@ int main(int argc, char** argv) {
         halvex::Play(line);
         return 0;
     } catch (const halvex::ScriptError& error) {
-        std::fprintf(stderr, "%s: %s\n", line.script.c_str(), error.what());
+        halvex::Refuse(line.script, error.what());
         return 2;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s: %s\n", line.script.c_str(), error.what());
+        halvex::Refuse(line.script, error.what());
         return 1;
     }
 }
