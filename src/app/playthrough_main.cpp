@@ -37,10 +37,14 @@ std::string ReadScript(const std::string& path) {
     return text.str();
 }
 
+/// Names the fresh data folders, so that those that killed runs left can be told from those of other programs.
+constexpr std::string_view kFolderMaker = "halvex-playthrough";
+
 void Play(CommandLine line) {
     const Script script = ParseScript(ReadScript(line.script));
+    TemporaryFolder::RemoveLeftovers(kFolderMaker);
     std::optional<TemporaryFolder> fresh;
-    if (line.game.engine.userFolder.empty()) line.game.engine.userFolder = fresh.emplace().path;
+    if (line.game.engine.userFolder.empty()) line.game.engine.userFolder = fresh.emplace(kFolderMaker).path;
 
     const TracePrinter printer;
     Playthrough playthrough(line.game.engine.seed);

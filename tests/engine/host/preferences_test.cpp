@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/host/folder_lock.h"
 #include "support/full_disk.h"
 #include "support/test_engine.h"
 
@@ -73,7 +74,9 @@ TEST_F(PreferencesFile, EveryUnreadableFileIsKeptUnderANameOfItsOwn) {
     EXPECT_EQ(trace.Count("warning *cannot be read*"), damaged.size());
     std::vector<std::string> kept;
     for (const auto& entry : fs::directory_iterator(folder.path)) {
-        if (entry.path() != file) kept.push_back(TextOf(entry.path()));
+        if (entry.path() != file && entry.path().filename() != FolderLock::kFileName) {
+            kept.push_back(TextOf(entry.path()));
+        }
     }
     EXPECT_TRUE(std::is_permutation(kept.begin(), kept.end(), damaged.begin(), damaged.end()));
 }
@@ -192,7 +195,8 @@ TEST_F(PreferencesFile, AFullDiskKeepsTheOldFileWarnsAndIsTriedAgain) {
 
     Preferences::Save();
     EXPECT_NE(TextOf(file).find("new"), std::string::npos);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1);
+    // The file and the engine's lock: no temporary is left.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 2);
 }
 
 // A temporary of its own must not make the file private: it keeps the mode that the user gives every new file.
