@@ -9,14 +9,18 @@
 namespace halvex {
 namespace {
 
-/// Shows the log on the terminal while it exists.
+/// Shows the log on the terminal while it exists. A warning or an error is one line, whatever names from outside it
+/// shows.
 struct Console : Tracked {
     Console() { Log::MessageReceived().Subscribe(this, &Console::Print); }
 
     void Print(LogLevel level, std::string_view text) const {
-        const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
-        std::fprintf(level == LogLevel::Info ? stdout : stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()),
-                     text.data());
+        if (level == LogLevel::Info) {
+            std::fprintf(stdout, "%.*s\n", static_cast<int>(text.size()), text.data());
+        } else {
+            std::fprintf(stderr, "%s%s\n",
+                         level == LogLevel::Error ? "error: " : "warning: ", PrintableLine(text).c_str());
+        }
     }
 };
 
@@ -38,7 +42,7 @@ int main(int argc, char** argv) {
         halvex::Play(line.game);
         return 0;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+        std::fprintf(stderr, "%s\n", halvex::PrintableLine(error.what()).c_str());
         return 1;
     }
 }

@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/core/log.h"
 #include "engine/host/installation.h"
 
 namespace halvex {
@@ -74,8 +75,19 @@ std::optional<int> Parse(CLI::App& app, int argc, char** argv) {
     } catch (const CLI::Success& done) {
         return app.exit(done);
     } catch (const CLI::Error& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+        std::fprintf(stderr, "%s\n", PrintableLine(error.what()).c_str());
         return kUsageError;
+    }
+}
+
+/// Refuses what the game would refuse before it starts, with the same line and exit code.
+int CheckOptions(const GameOptions& options) {
+    try {
+        Game::CheckOptions(options);
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", PrintableLine(error.what()).c_str());
+        return 1;
     }
 }
 
@@ -94,7 +106,7 @@ CommandLine ReadGameCommandLine(int argc, char** argv) {
     bool checkOnly = false;
     app.add_flag("--check-flags", checkOnly, "Only check the other flags, then exit without starting");
     line.exitCode = Parse(app, argc, argv);
-    if (!line.exitCode && checkOnly) line.exitCode = 0;
+    if (!line.exitCode && checkOnly) line.exitCode = CheckOptions(line.game);
     return line;
 }
 

@@ -4,21 +4,31 @@
 
 #include "content/content.h"
 #include "engine/scene/scene_loader.h"
-#include "engine/scene/scenes.h"
 #include "services/services.h"
 
 namespace halvex {
+namespace {
 
-// The config is read first, so that a bad one opens no window.
-Game::Game(const GameOptions& options) : Game(options, LoadConfig(options.engine.userFolder)) {}
+/// The options are checked and the config is read first, so that a start that they refuse opens no window.
+const GameOptions& Checked(const GameOptions& options) {
+    Game::CheckOptions(options);
+    return options;
+}
+
+}  // namespace
+
+Game::Game(const GameOptions& options) : Game(options, LoadConfig(Checked(options).engine.userFolder)) {}
 
 Game::Game(const GameOptions& options, const Config& config)
-    : dataFolder(options.engine.userFolder), engine(options.engine), services(std::make_unique<Services>(config)) {
+    : engine(options.engine), services(std::make_unique<Services>(config)) {
     RegisterContent(options.firstScene);
-    if (!Scenes::Exists(options.firstScene)) {
+    SceneLoader::Get().LoadFirst();
+}
+
+void Game::CheckOptions(const GameOptions& options) {
+    if (!IsSceneName(options.firstScene)) {
         throw std::invalid_argument("There is no scene named \"" + options.firstScene + "\".");
     }
-    SceneLoader::Get().LoadFirst();
 }
 
 Game::~Game() {

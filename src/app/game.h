@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/host/folder_lock.h"
 #include "engine/loop/engine.h"
 
 namespace halvex {
@@ -19,14 +18,17 @@ struct GameOptions {
 /// The whole game: the engine, the services and the content. It starts in the boot scene.
 class Game {
 public:
-    /// Throws, with a message of one line, for a bad config, a data folder that another copy uses, an unknown scene or
-    /// a window that cannot be opened.
+    /// Throws, with a message of one line, for an unknown scene, a bad config, a window that cannot be opened or a
+    /// data folder that cannot be taken, such as one that another copy uses. A start that is refused leaves the data
+    /// folder as it was.
     explicit Game(const GameOptions& options);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    const FolderLock dataFolder;  ///< Taken before anything is written there, and held to the end.
+    /// Throws as the constructor does for options that can never start, and touches nothing.
+    static void CheckOptions(const GameOptions& options);
+
     Engine engine;
 
 private:

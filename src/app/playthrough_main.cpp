@@ -23,6 +23,11 @@ struct TracePrinter : Tracked {
     double seconds = 0;
 };
 
+/// One line that names the script, whatever bytes the script or the message hold.
+void Refuse(const std::string& script, std::string_view message) {
+    std::fprintf(stderr, "%s\n", PrintableLine(script + ": " + std::string(message)).c_str());
+}
+
 std::string ReadScript(const std::string& path) {
     std::ifstream file(path);
     std::error_code ignored;
@@ -32,10 +37,14 @@ std::string ReadScript(const std::string& path) {
     return text.str();
 }
 
+/// Names the fresh data folders, so that those that killed runs left can be told from those of other programs.
+constexpr std::string_view kFolderMaker = "halvex-playthrough";
+
 void Play(CommandLine line) {
     const Script script = ParseScript(ReadScript(line.script));
+    TemporaryFolder::RemoveLeftovers(kFolderMaker);
     std::optional<TemporaryFolder> fresh;
-    if (line.game.engine.userFolder.empty()) line.game.engine.userFolder = fresh.emplace().path;
+    if (line.game.engine.userFolder.empty()) line.game.engine.userFolder = fresh.emplace(kFolderMaker).path;
 
     const TracePrinter printer;
     Playthrough playthrough(line.game.engine.seed);
@@ -57,10 +66,10 @@ int main(int argc, char** argv) {
         halvex::Play(line);
         return 0;
     } catch (const halvex::ScriptError& error) {
-        std::fprintf(stderr, "%s: %s\n", line.script.c_str(), error.what());
+        halvex::Refuse(line.script, error.what());
         return 2;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s: %s\n", line.script.c_str(), error.what());
+        halvex::Refuse(line.script, error.what());
         return 1;
     }
 }

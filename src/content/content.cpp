@@ -1,5 +1,9 @@
 #include "content/content.h"
 
+#include <algorithm>
+#include <array>
+#include <functional>
+
 #include "content/layers.h"
 #include "content/models/vehicles/vehicles.h"
 #include "content/pedestrians/pedestrians.h"
@@ -11,19 +15,28 @@
 #include "engine/scene/scenes.h"
 
 namespace halvex {
+namespace {
+
+/// In the order of registration, the boot scene first.
+constexpr std::array<std::string_view, 4> kSceneNames{"Boot", "MainMenu", "GamePlay", "AdTest"};
+
+}  // namespace
 
 void RegisterContent(const std::string& firstScene) {
-    Scenes::Register("Boot", [firstScene] { BuildBootScene(firstScene); });
-
-    Scenes::Register("MainMenu", BuildMainMenuScene);
+    const std::array<std::function<void()>, kSceneNames.size()> builds{
+        [firstScene] { BuildBootScene(firstScene); }, BuildMainMenuScene, BuildGameplayScene, BuildAdTestScene};
+    for (std::size_t scene = 0; scene < kSceneNames.size(); ++scene) {
+        Scenes::Register(std::string(kSceneNames[scene]), builds[scene]);
+    }
 
     layers::Install();
     RegisterPedestrianLayers();
     RegisterCheatVehicles();
-    Scenes::Register("GamePlay", BuildGameplayScene);
-
-    Scenes::Register("AdTest", BuildAdTestScene);
     RegisterRatingDialogs();
+}
+
+bool IsSceneName(std::string_view name) {
+    return std::ranges::find(kSceneNames, name) != kSceneNames.end();
 }
 
 }  // namespace halvex

@@ -29,9 +29,11 @@ run() {
     [ "$status" = "$code" ] || fail "./run.sh $* exited with $status, not $code:"
 }
 
-for bad in --bogus "--seed 010" "--data-dir --seed 5" "--size 12by7"; do
+# Each with the exit code of the game's refusal.
+for bad in "2 --bogus" "2 --seed 010" "2 --data-dir --seed 5" "2 --size 12by7" "1 --scene Bogus"; do
     read -ra flags <<<"$bad"
-    run 2 "${flags[@]}"
+    run "${flags[@]}"
+    flags=("${flags[@]:1}")
     if [ -s "$tree/out" ] || [ -e "$tree/played" ]; then fail "./run.sh $bad played, or said something on stdout:"; fi
     "$2/halvex-city" --check-flags "${flags[@]}" 2>"$tree/expected" || true
     [ "$(tail -1 "$tree/err")" = "$(cat "$tree/expected")" ] || fail "./run.sh $bad did not end with the game's line:"

@@ -12,6 +12,7 @@
 #include <fmt/core.h>
 
 #include "content/city/sites.h"
+#include "engine/core/log.h"
 #include "engine/input/key.h"
 #include "gameplay/vehicles/tank.h"
 #include "kits/character/character_controls.h"
@@ -146,7 +147,8 @@ std::optional<Command> ReadAs(Verb verb, std::string_view form, std::string_view
 }
 
 Command ReadLine(std::string_view line, int number) {
-    const std::string origin = fmt::format("line {} ({})", number, line);
+    // Printable, since errors show it: a zero byte would end the message there, and a control character garble it.
+    const std::string origin = fmt::format("line {} ({})", number, PrintableLine(line));
     for (const auto& each : kForms) {
         if (std::optional<Command> command = ReadAs(each.verb, each.form, line)) {
             command->origin = origin;

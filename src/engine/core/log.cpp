@@ -26,16 +26,30 @@ Event<std::string_view>& Trace::LineWritten() {
     return event;
 }
 
-void Trace::Write(std::string_view line) {
-    std::string single;
-    for (const char c : line) {
-        if (c == '\n') {
-            single += "\\n";
+std::string PrintableLine(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            line += c;
+        } else if (c == '\n') {
+            line += "\\n";
+        } else if (c == '\t') {
+            line += "\\t";
+        } else if (c == '\r') {
+            line += "\\r";
+        } else if (c == '\0') {
+            line += "\\0";
         } else {
-            single += c;
+            line += fmt::format("\\x{:02x}", byte);
         }
     }
-    LineWritten().Raise(single);
+    return line;
+}
+
+void Trace::Write(std::string_view line) {
+    LineWritten().Raise(PrintableLine(line));
 }
 
 bool Trace::Matches(std::string_view pattern, std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include <fmt/core.h>
@@ -33,8 +34,13 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 
 }  // namespace Log
 
+/// The text as one printable line, for a message that shows what came from outside: a line break reads "\n", a tab
+/// "\t", a carriage return "\r", a zero byte "\0" and any other control character "\x1b" and the like. Other
+/// bytes, those of UTF-8 included, stay as they are.
+std::string PrintableLine(std::string_view text);
+
 /// What happens in a run, a line at a time: "scene MainMenu", "ad show banner", "error ...". Every log line is in it.
-/// Playthroughs print it and tests read it.
+/// Playthroughs print it and tests read it. Each line is a printable one.
 namespace Trace {
 
 Event<std::string_view>& LineWritten();

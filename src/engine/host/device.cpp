@@ -1,5 +1,6 @@
 #include "engine/host/device.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
@@ -86,12 +87,17 @@ Reachability Device::InternetReachability() {
     return online ? Reachability::ViaLocalAreaNetwork : Reachability::NotReachable;
 }
 
+// SDL_GetPrefPath gives the same folder, but makes it at once.
 std::filesystem::path DefaultUserFolder() {
-    char* path = SDL_GetPrefPath("Halvex", "Halvex City");
-    if (!path) throw std::runtime_error(fmt::format("There is no folder for the game's files: {}", SDL_GetError()));
-    std::filesystem::path folder = path;
-    SDL_free(path);
-    return folder;
+    std::filesystem::path data;
+    if (const char* given = std::getenv("XDG_DATA_HOME"); given && *given) {
+        data = given;
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        data = std::filesystem::path(home) / ".local" / "share";
+    } else {
+        throw std::runtime_error("There is no folder for the game's files: neither XDG_DATA_HOME nor HOME is set.");
+    }
+    return data / "Halvex" / "Halvex City";
 }
 
 }  // namespace halvex

@@ -47,7 +47,9 @@ private:
     double nextNetworkCheck = 0;  ///< Real time.
 };
 
-/// The host's folder for this user's files of the game, made when it is missing. Throws when the host has none.
+/// The host's folder for this user's files of the game: `$XDG_DATA_HOME/Halvex/Halvex City`, by default in
+/// `~/.local/share`. It is not made here, so that a start that is refused leaves none behind. Throws when the host
+/// has none.
 std::filesystem::path DefaultUserFolder();
 
 }  // namespace halvex

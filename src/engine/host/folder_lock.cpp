@@ -8,25 +8,62 @@
 #include <unistd.h>
 
 namespace halvex {
+namespace {
 
-FolderLock::FolderLock(const std::filesystem::path& folder) {
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    // Not inherited, or a program that the game starts would hold the folder after the game has gone.
-    file = open((folder / kFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (file < 0) return;
-    int locked = 0;
-    while ((locked = flock(file, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+namespace fs = std::filesystem;
+
+/// Returns 0, or the reason why the lock was not taken.
+int TakeLock(int file) {
+    while (flock(file, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EINTR) return errno;
     }
-    if (locked == 0 || errno != EWOULDBLOCK) return;
-    close(file);
-    std::filesystem::path shown = std::filesystem::absolute(folder, ignored).lexically_normal();
+    return 0;
+}
+
+/// The path as the player would know it: whole, and without a trailing slash.
+std::string Shown(const fs::path& path) {
+    std::error_code error;
+    fs::path shown = fs::absolute(path, error).lexically_normal();
     if (!shown.has_filename()) shown = shown.parent_path();
-    throw std::runtime_error((ignored ? folder : shown).string() + " is in use by another copy of the game.");
+    return (error ? path : shown).string();
+}
+
+}  // namespace
+
+FolderLock::FolderLock(const fs::path& folder) {
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    if (fs::exists(folder, ignored) && !fs::is_directory(folder, ignored)) {
+        throw std::runtime_error(Shown(folder) + " is not a folder.");
+    }
+    const fs::path lock = folder / kFileName;
+    // Not inherited, or a program that the game starts would hold the folder after the game has gone. The mode is left
+    // to the umask, as for every new file of the user.
+    file = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (file < 0) {
+        const int reason = errno;
+        if (!fs::exists(fs::symlink_status(lock, ignored))) return;
+        throw std::runtime_error(Shown(lock) + " cannot be opened to keep the folder to one copy of the game: " +
+                                 std::generic_category().message(reason) + ".");
+    }
+    if (TakeLock(file) != EWOULDBLOCK) return;
+    close(file);
+    throw std::runtime_error(Shown(folder) + " is in use by another copy of the game.");
 }
 
 FolderLock::~FolderLock() {
     if (file >= 0) close(file);
+}
+
+void FolderLock::RemoveIfLeft(const fs::path& folder) {
+    const int held = open((folder / kFileName).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (held < 0) return;
+    // Held while the folder goes, so that no copy can take it meanwhile.
+    if (TakeLock(held) == 0) {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+    close(held);
 }
 
 }  // namespace halvex

@@ -90,9 +90,12 @@ void Window::Open() {
     }
     if (!options.visible) return;
     SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
-    SDL_ShowWindow(window);
     // Where this fails, the clock alone paces the frames.
     SDL_GL_SetSwapInterval(software ? 0 : 1);
+}
+
+void Window::Show() {
+    if (options.visible && IsOpen()) SDL_ShowWindow(window);
 }
 
 bool Window::CreateSurface(int samples) {

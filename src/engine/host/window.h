@@ -25,7 +25,7 @@ struct WindowOptions {
 /// What the game is drawn on, with its OpenGL ES 3 context. The context lasts as long as this does.
 class Window : public System<Window>, public Tracked {
 public:
-    /// A visible one opens at once, and throws as `Open` does.
+    /// A visible one opens at once, hidden until `Show`, and throws as `Open` does.
     explicit Window(const WindowOptions& options);
     ~Window();
 
@@ -33,6 +33,9 @@ public:
     /// display or no OpenGL ES 3. The default framebuffer has 24 depth bits, and 4 samples on a real GPU.
     void Open();
     bool IsOpen() const { return context != nullptr; }
+    /// Puts a visible window on the screen, once the start can no longer be refused, so that a refused one shows
+    /// nothing.
+    void Show();
     /// On screen and not minimised: every frame is to be drawn.
     bool IsShowing() const;
     /// Whether the processor does the drawing. Known once it is open.

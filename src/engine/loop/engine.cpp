@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/host/application.h"
 #include "engine/host/device.h"
+#include "engine/host/folder_lock.h"
 #include "engine/host/preferences.h"
 #include "engine/host/window.h"
 #include "engine/input/input.h"
@@ -24,28 +25,21 @@
 #include "engine/ui/ui.h"
 
 namespace halvex {
-namespace {
 
-const std::filesystem::path& EnsureFolder(const std::filesystem::path& folder) {
-    // A folder that cannot be made shows up, with its reason, when the first file is written.
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    return folder;
-}
-
-}  // namespace
-
-/// In the order of construction: each may use those above it.
+/// In the order of construction: each may use those above it. What can refuse to start comes before the user folder,
+/// so that a start that is refused leaves it as it was.
 struct Engine::Systems : Tracked {
     explicit Systems(const EngineOptions& options)
         : clock(options.interactive ? MakeSystemTime() : MakeSimulatedTime(options.simulatedFrameRate)),
-          application(EnsureFolder(options.userFolder)),
-          preferences(options.userFolder / "preferences.json"),
+          application(options.userFolder),
           device(options.interactive),
-          window({options.interactive, {options.width, options.height}, options.fullscreen}) {
+          window({options.interactive, {options.width, options.height}, options.fullscreen}),
+          userFolder(options.userFolder),
+          preferences(options.userFolder / "preferences.json") {
         ui.SetWindowSize(window.PixelSize());
         application.pauseChanged.Subscribe(this, &Systems::OnPauseChanged);
         if (options.interactive) audio.OpenSoundCard();
+        window.Show();
     }
 
     void OnPauseChanged(bool paused);
@@ -58,11 +52,12 @@ struct Engine::Systems : Tracked {
 
     Clock clock;
     Application application;
-    Preferences preferences;
     Device device;
     Input input;
     Ui ui;
     Window window;
+    const FolderLock userFolder;  ///< Made, and taken before anything is written there.
+    Preferences preferences;
     Stage stage;
     std::optional<Renderer> renderer;  ///< Made for the first frame that is drawn.
     UiRenderer uiRenderer;

@@ -7,7 +7,7 @@
 namespace halvex {
 
 struct EngineOptions {
-    std::filesystem::path userFolder;  ///< Made when it is missing.
+    std::filesystem::path userFolder;  ///< Made when it is missing, and kept to this engine with a `FolderLock`.
     std::uint64_t seed = 1;
     /// A real window, real sound and real time. Without it the clock is simulated, and frames are drawn only on
     /// request.
@@ -21,6 +21,8 @@ struct EngineOptions {
 /// Owns the engine's systems and runs them in order. There is one at a time.
 class Engine {
 public:
+    /// Throws, with a message of one line, when there is no window to be had or the user folder cannot be taken. A
+    /// refused start leaves the folder as it was.
     explicit Engine(const EngineOptions& options);
     ~Engine();
     Engine(const Engine&) = delete;

@@ -70,7 +70,8 @@ void EventJournal::Write(std::string_view service, std::string_view event,
 
 bool EventJournal::Append(const std::string& line) const {
     const std::filesystem::path file = folder / kFileName;
-    const auto open = [&file] { return ::open(file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644); };
+    // The mode is left to the umask, as for every new file of the user.
+    const auto open = [&file] { return ::open(file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0666); };
     int journal = open();
     off_t whole = journal < 0 ? -1 : CutAfterLastLine(journal);
     if (whole >= 0 && static_cast<std::uintmax_t>(whole) + line.size() > kFullSize) {

@@ -1,6 +1,9 @@
 #include "engine/host/folder_lock.h"
 
 #include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <stdexcept>
 
 #include <sys/wait.h>
@@ -48,6 +51,76 @@ TEST(FolderLock, HoldsTheFolderUntilItsProcessEndsEvenByACrash) {
 
     const auto taken = std::make_unique<FolderLock>(folder);
     EXPECT_NE(Refusal(folder), "");
+}
+
+TEST(FolderLock, RefusesWhatWouldLetASecondCopyIn) {
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> setUp;
+        const char* refusal;  ///< Pattern, after the folder's path.
+    } cases[] = {
+        {"a folder of the lock's name",
+         [](const auto& folder) { std::filesystem::create_directories(folder / "in-use.lock"); },
+         "/in-use.lock cannot be opened to keep the folder to one copy of the game: Is a directory."},
+        {"a file in the folder's place", [](const auto& folder) { std::ofstream(folder.string()) << "x"; },
+         " is not a folder."},
+        {"a folder that is missing", [](const auto&) {}, ""},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const TemporaryFolder parent;
+        const std::filesystem::path folder = parent.path / "data";
+        each.setUp(folder);
+        EXPECT_EQ(Refusal(folder), *each.refusal ? folder.string() + each.refusal : "");
+    }
+}
+
+// Root opens any file, so only another user can try this.
+TEST(FolderLock, RefusesALockThatCannotBeOpened) {
+    if (geteuid() == 0) GTEST_SKIP() << "root can open every file";
+    const TemporaryFolder folder;
+    std::ofstream(folder.path / FolderLock::kFileName) << "";
+    std::filesystem::permissions(folder.path / FolderLock::kFileName, std::filesystem::perms::owner_read);
+    EXPECT_EQ(Refusal(folder.path),
+              (folder.path / FolderLock::kFileName).string() +
+                  " cannot be opened to keep the folder to one copy of the game: Permission denied.");
+}
+
+TEST(TemporaryFolder, OnlyTheFoldersOfItsMakerThatNoProcessHoldsAreRemovedAsLeftovers) {
+    const TemporaryFolder place;
+    const char* const before = std::getenv("TMPDIR");
+    const std::string kept = before ? before : "";
+    setenv("TMPDIR", place.path.c_str(), 1);
+    const auto made = [&](const char* name, bool locked) {
+        const std::filesystem::path folder = place.path / name;
+        std::filesystem::create_directory(folder);
+        std::ofstream(folder / "preferences.json") << "{}";
+        if (locked) std::ofstream(folder / FolderLock::kFileName) << "";
+        return folder;
+    };
+    const auto left = made("maker-aB3dE9", true);
+    const auto held = made("maker-Zz0000", true);
+    const FolderLock holder(held);
+    const auto starting = made("maker-000000", false);  // Its lock is not there yet.
+    const auto otherMaker = made("makers-aB3dE", true);
+    const auto longer = made("maker-aB3dE9x", true);
+    std::filesystem::create_directory_symlink(made("elsewhere", true), place.path / "maker-linked");
+
+    const TemporaryFolder mine("maker");
+    EXPECT_TRUE(mine.path.filename().string().starts_with("maker-"));
+    TemporaryFolder::RemoveLeftovers("maker");
+    if (before) {
+        setenv("TMPDIR", kept.c_str(), 1);
+    } else {
+        unsetenv("TMPDIR");
+    }
+
+    EXPECT_FALSE(std::filesystem::exists(left));
+    for (const auto& stays : {held, starting, otherMaker, longer, place.path / "elsewhere"}) {
+        EXPECT_TRUE(std::filesystem::exists(stays / "preferences.json")) << stays;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(place.path / "maker-linked"));
+    EXPECT_TRUE(std::filesystem::exists(mine.path));
 }
 
 }  // namespace

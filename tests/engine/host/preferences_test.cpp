@@ -1,5 +1,6 @@
 #include "engine/host/preferences.h"
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/host/folder_lock.h"
 #include "support/full_disk.h"
 #include "support/test_engine.h"
 
@@ -72,7 +74,9 @@ TEST_F(PreferencesFile, EveryUnreadableFileIsKeptUnderANameOfItsOwn) {
     EXPECT_EQ(trace.Count("warning *cannot be read*"), damaged.size());
     std::vector<std::string> kept;
     for (const auto& entry : fs::directory_iterator(folder.path)) {
-        if (entry.path() != file) kept.push_back(TextOf(entry.path()));
+        if (entry.path() != file && entry.path().filename() != FolderLock::kFileName) {
+            kept.push_back(TextOf(entry.path()));
+        }
     }
     EXPECT_TRUE(std::is_permutation(kept.begin(), kept.end(), damaged.begin(), damaged.end()));
 }
@@ -82,10 +86,19 @@ TEST_F(PreferencesFile, OneOddValueCostsOnlyItselfAndTheOriginalIsKept) {
         const char* odd;
         bool setAside;
     } cases[] = {
-        {"true", true}, {"false", true},         {"null", true},   {"2147483648", true}, {"-2147483649", true},
-        {"1e39", true}, {"{\"Cash\": 1}", true}, {"[1, 2]", true}, {"\"120\"", false},  // The store holds text too:
-                                                                                        // only the reader who wants a
-                                                                                        // number gets its default.
+        {"true", true},
+        {"false", true},
+        {"null", true},
+        {"2147483648", true},
+        {"-2147483649", true},
+        {"1e39", true},
+        {"{\"Cash\": 1}", true},
+        {"[1, 2]", true},
+        {"1e400", true},
+        {"-1e400", true},
+        {"99999999999999999999", true},
+        {"-99999999999999999999", true},
+        {"\"120\"", false},  // The store holds text too: only the reader who wants a number gets its default.
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.odd);
@@ -109,6 +122,36 @@ TEST_F(PreferencesFile, OneOddValueCostsOnlyItselfAndTheOriginalIsKept) {
         if (!each.setAside) {
             EXPECT_EQ(TextOf(stored), text);
         }
+    }
+}
+
+TEST_F(PreferencesFile, ACutOrDamagedFileKeepsTheValuesBeforeTheDamageAndTheOriginal) {
+    const struct {
+        std::string text;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {R"({"a": 1, "b": "x", "c": 2.5)", {"a", "b"}},  // The number may have lost digits.
+        {R"({"a": 1, "b": "x", "c": "y)", {"a", "b"}},
+        {R"({"a": 1, "b": "x", "c": {"d": 1)", {"a", "b"}},
+        {R"({"a": 1, "b": "x", "c": 1e400, "d)", {"a", "b"}},
+        {R"({"a": 1, "b": "x")", {"a", "b"}},
+        {R"({"a": 1, "b": "x"} {"c": 1})", {"a", "b"}},
+        {R"({"a": 1, "b": "x")" + std::string(1, '\0') + R"(, "c": 1})", {"a", "b"}},
+        {R"({"a": 1, "b": "x", "a": true, "c)", {"b"}},  // The last value of a key is the one that counts.
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.text);
+        const TemporaryFolder place;
+        std::ofstream(place.path / "preferences.json") << each.text;
+        const TraceRecorder heard;
+        for (int start = 0; start < 2; ++start) {
+            const Engine engine({.userFolder = place.path});
+            for (const char* key : {"a", "b", "c", "d"}) {
+                EXPECT_EQ(Preferences::HasKey(key), std::ranges::count(each.kept, key) == 1) << key;
+            }
+        }
+        EXPECT_EQ(heard.Count("warning *cannot be read in full*the other values are used."), 1);
+        EXPECT_EQ(TextOf(place.path / "preferences.json.unreadable"), each.text);
     }
 }
 
@@ -152,7 +195,8 @@ TEST_F(PreferencesFile, AFullDiskKeepsTheOldFileWarnsAndIsTriedAgain) {
 
     Preferences::Save();
     EXPECT_NE(TextOf(file).find("new"), std::string::npos);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1);
+    // The file and the engine's lock: no temporary is left.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 2);
 }
 
 // A temporary of its own must not make the file private: it keeps the mode that the user gives every new file.
