@@ -106,7 +106,7 @@ constexpr Vec3 kSkidHeel{1, 0.05f, -1.1f};
 constexpr Vec3 kSkidBend{1, 0.05f, 1.7f};
 constexpr Vec3 kSkidToe{1, 0.25f, 2.1f};
 constexpr float kStruts[] = {-0.6f, 1.25f};  ///< Metres along it.
-constexpr Vec2 kStrutTop{0.6f, 0.6f};         ///< Across and up.
+constexpr Vec2 kStrutTop{0.6f, 0.6f};        ///< Across and up.
 constexpr float kStrutWidth = 0.07f;
 
 // The right rocket pod, on a plate out from the cabin's side.
@@ -124,9 +124,9 @@ constexpr Bounds kEndPlate{{0.83f, 1.74f, -3.55f}, {0.87f, 2.1f, -3.11f}};  ///<
 
 /// The engine's cowling on the cabin's roof, from the back.
 constexpr std::array<Section, 4> kCowling{{{{0, 2.26f, -1.6f}, {0.5f, 0.4f}},
-                                            {{0, 2.36f, -0.8f}, {0.95f, 0.6f}},
-                                            {{0, 2.36f, 0.3f}, {0.85f, 0.55f}},
-                                            {{0, 2.22f, 1}, {0.4f, 0.12f}}}};
+                                           {{0, 2.36f, -0.8f}, {0.95f, 0.6f}},
+                                           {{0, 2.36f, 0.3f}, {0.85f, 0.55f}},
+                                           {{0, 2.22f, 1}, {0.4f, 0.12f}}}};
 
 void Skid(MeshBuilder& b) {
     b.Cylinder(kSkidHeel, kSkidBend, kSkidRadius, kCharcoal, 6);
@@ -186,7 +186,8 @@ Bounds Mirror(const Bounds& box) {
 std::vector<Vec3> Bar(const Vec3& from, const Vec3& to, float halfWidth) {
     std::vector<Vec3> corners;
     for (const Vec3& end : {from, to}) {
-        for (int corner = 0; corner < 8; ++corner) corners.push_back(Bounds::Around(end, Vec3(2 * halfWidth)).Corner(corner));
+        for (int corner = 0; corner < 8; ++corner)
+            corners.push_back(Bounds::Around(end, Vec3(2 * halfWidth)).Corner(corner));
     }
     return corners;
 }
@@ -227,12 +228,12 @@ Solids Build() {
         solids.boxes.push_back({kSkidHeel * mirror - Vec3(kSkidRadius), kSkidBend * mirror + Vec3(kSkidRadius)});
         solids.hulls.push_back(Bar(kSkidBend * mirror, kSkidToe * mirror, kSkidRadius));
         for (const float z : kStruts) {
-            solids.hulls.push_back(
-                Bar(Vec3{kSkidHeel.x * side, kSkidHeel.y, z}, Vec3{kStrutTop.x * side, kStrutTop.y, z}, kStrutWidth / 2));
+            solids.hulls.push_back(Bar(Vec3{kSkidHeel.x * side, kSkidHeel.y, z},
+                                       Vec3{kStrutTop.x * side, kStrutTop.y, z}, kStrutWidth / 2));
         }
         const Vec3 muzzle = kMuzzle * mirror;
-        solids.boxes.push_back({muzzle - Vec3{kPodRadius, kPodRadius, kPodLength},
-                                muzzle + Vec3{kPodRadius, kPodRadius, kRocketTip}});
+        solids.boxes.push_back(
+            {muzzle - Vec3{kPodRadius, kPodRadius, kPodLength}, muzzle + Vec3{kPodRadius, kPodRadius, kRocketTip}});
         solids.boxes.push_back(place(kPodPlate));
         solids.boxes.push_back(place(kEndPlate));
     }
