@@ -19,9 +19,11 @@ const struct {
     const char* name;
     Vec3 at;
 } kTightSpots[] = {
-    {"beside the helicopter's pods", {59.6f, 0, -106}},
+    {"behind the helicopter's right pod", {59.45f, 0, -104.6f}},
     {"under a cafe parasol", {59.6f, 0, -135}},
     {"under a parasol at the waterfront cafe", {41.5f, 0, -257}},
+    {"with the back to a shop front, under its awning", {9.6f, 0, -60}},
+    {"beside the end of a shop front", {9.6f, 0, -44}},
 };
 
 const struct {

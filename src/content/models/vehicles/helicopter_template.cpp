@@ -15,10 +15,8 @@ namespace {
 using namespace helicopter_model;
 using namespace vehicle_fittings;
 
+/// Round the cabin and the skids: the way in, and what is left of it as a wreck.
 constexpr Bounds kCabin{{-1.05f, 0, -1.5f}, {1.05f, 2.5f, 2.4f}};
-constexpr Bounds kBoom{{-0.25f, 1.5f, -4.8f}, {0.25f, 2.2f, -1.5f}};
-constexpr Bounds kPods{{-1.65f, 0.65f, -1.75f}, {1.65f, 1.25f, 0.35f}};
-constexpr Bounds kFin{{-0.08f, 1.35f, -5.05f}, {0.08f, 3, -4.05f}};
 constexpr float kPodDip = 12;  ///< Degrees, so that rockets land on what the camera looks at.
 
 constexpr Emitter kDust{.rate = 45,
@@ -54,10 +52,8 @@ SceneObject& AddRotor(SceneObject& root, std::string name, const Vec3& hub, Shar
 
 void BuildHelicopter(SceneObject& root, Stay stay) {
     AddChassis(root, 1400, 300, WreckTemplate(kPaint, Fuselage(), kCabin));
-    AddSolid(root, kCabin);
-    AddSolid(root, kBoom);
-    AddSolid(root, kPods);
-    AddSolid(root, kFin);
+    for (const std::vector<Vec3>& hull : Solid().hulls) root.AddComponent<Collider>(HullShape(hull));
+    for (const Bounds& box : Solid().boxes) AddSolid(root, box);
     AddBodywork(root, root, Fuselage(), stay).parts.push_back({Canopy(), vehicle_shapes::GlassMaterial()});
 
     auto& controller = root.AddComponent<HelicopterController>();
