@@ -38,8 +38,9 @@ FolderLock::FolderLock(const fs::path& folder) {
     }
     const fs::path lock = folder / kFileName;
     // Not inherited, or a program that the game starts would hold the folder after the game has gone. The mode is left
-    // to the umask, as for every new file of the user.
-    file = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // to the umask, as for every new file of the user, and nothing is written to it: a lock that a umask made read-only
+    // still keeps the folder.
+    file = open(lock.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
     if (file < 0) {
         const int reason = errno;
         if (!fs::exists(fs::symlink_status(lock, ignored))) return;

@@ -75,15 +75,45 @@ TEST(FolderLock, RefusesWhatWouldLetASecondCopyIn) {
     }
 }
 
-// Root opens any file, so only another user can try this.
-TEST(FolderLock, RefusesALockThatCannotBeOpened) {
-    if (geteuid() == 0) GTEST_SKIP() << "root can open every file";
-    const TemporaryFolder folder;
-    std::ofstream(folder.path / FolderLock::kFileName) << "";
-    std::filesystem::permissions(folder.path / FolderLock::kFileName, std::filesystem::perms::owner_read);
-    EXPECT_EQ(Refusal(folder.path),
-              (folder.path / FolderLock::kFileName).string() +
-                  " cannot be opened to keep the folder to one copy of the game: Permission denied.");
+/// Runs `check` on the folder in a child process as a user who is not root, since root may open any file. Tells
+/// what `check` answered, or false when the child could not become that user.
+bool AsPlainUser(const std::filesystem::path& folder, const std::function<bool()>& check) {
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0) {
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+                if (lchown(entry.path().c_str(), kNobody, kNobody) != 0) _exit(2);
+            }
+            if (chown(folder.c_str(), kNobody, kNobody) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) {
+                _exit(2);
+            }
+        }
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(FolderLock, ALockThatCannotBeReadIsRefusedAndOneThatCannotBeWrittenServes) {
+    const TemporaryFolder unreadable;
+    const std::filesystem::path lock = unreadable.path / FolderLock::kFileName;
+    std::ofstream(lock) << "";
+    std::filesystem::permissions(lock, std::filesystem::perms::none);
+    EXPECT_TRUE(AsPlainUser(unreadable.path, [&] {
+        return Refusal(unreadable.path) ==
+               lock.string() + " cannot be opened to keep the folder to one copy of the game: Permission denied.";
+    }));
+
+    // As a umask of 0277 leaves the lock that the first start made.
+    const TemporaryFolder readOnly;
+    std::ofstream(readOnly.path / FolderLock::kFileName) << "";
+    std::filesystem::permissions(readOnly.path / FolderLock::kFileName, std::filesystem::perms::owner_read);
+    EXPECT_TRUE(AsPlainUser(readOnly.path, [&] {
+        const FolderLock held(readOnly.path);
+        return Refusal(readOnly.path) == readOnly.path.string() + " is in use by another copy of the game.";
+    }));
 }
 
 TEST(TemporaryFolder, OnlyTheFoldersOfItsMakerThatNoProcessHoldsAreRemovedAsLeftovers) {
