@@ -1,6 +1,8 @@
 #include "gameplay/vehicles/vehicle.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
@@ -23,15 +25,23 @@ constexpr float kHeadroom = 2;     ///< Metres above the seat or the spot from w
 constexpr float kStepDown = 1.5f;  ///< Metres below the seat or the spot within which footing counts.
 constexpr float kKerb = 0.3f;      ///< Metres above the footing below which kerbs and the like do not count.
 constexpr Vec3 kStandingRoom{0.5f, 1.5f, 0.5f};  ///< Metres that a standing player needs, from `kKerb` up.
+/// Metres up or down from the ground under the vehicle within which a spot's footing counts: a kerb or a step, not a
+/// bench, a bin or the roof of the car parked alongside.
+constexpr float kStep = 0.4f;
 
-/// The box round a vehicle's solids, in its own space.
-Bounds SolidOutline(SceneObject& vehicle) {
+/// The corners of a vehicle's solids, in the world.
+std::vector<Vec3> SolidPoints(SceneObject& vehicle) {
     TriangleList surface;
     for (const Ref<Collider>& collider : vehicle.GetComponentsInChildren<Collider>()) {
         if (!collider->isTrigger && collider->IsRunning()) collider->AppendTriangles(surface);
     }
+    return std::move(surface.points);
+}
+
+/// The box round a vehicle's solids, in its own space.
+Bounds SolidOutline(SceneObject& vehicle) {
     Bounds outline;
-    for (const Vec3& point : surface.points) outline.Include(vehicle.ToLocal(point));
+    for (const Vec3& point : SolidPoints(vehicle)) outline.Include(vehicle.ToLocal(point));
     return outline;
 }
 
@@ -95,7 +105,7 @@ Sequence Vehicle::ExitDelay() {
     co_await Wait(beforeDoorOpenExit);
 
     MoveDoor("Open");
-    MoveRider([this] { return StandingPose(); });
+    MoveRiderOut();
     co_await Wait(afterDoorOpenExit);
 
     MoveDoor("Close");
@@ -104,7 +114,7 @@ Sequence Vehicle::ExitDelay() {
 
 // The way back from wherever the entry had got to is the last stretch of an exit.
 Sequence Vehicle::BackOut() {
-    MoveRider([this] { return StandingPose(); });
+    MoveRiderOut();
     co_await Wait(afterDoorOpenExit);
 
     MoveDoor("Close");
@@ -126,15 +136,62 @@ void Vehicle::MoveRider(std::function<Pose()> destination) {
     Tween::Value(0, 1, kMoveSeconds, {&rider, move});
 }
 
-// The door point of an overturned vehicle may be in the ground, and that of one parked against a wall behind the wall,
-// or under an awning. The player then gets out on another side, never onto the vehicle. In the air no spot has footing,
-// and the player drops from the door point.
+// The way out is chosen once, as the move begins: chosen again on the way, it would leap to another side, or onto
+// whatever had meanwhile come to the door. The pose on that side still travels with the vehicle.
+void Vehicle::MoveRiderOut() {
+    MoveRider([this, way = ChooseWayOut()] { return PoseOn(way); });
+}
+
 Pose Vehicle::StandingPose() const {
+    return PoseOn(ChooseWayOut());
+}
+
+Pose Vehicle::PoseOn(const WayOut& way) const {
+    if (way.spot == WayOut::kOnTop) return {sitPoint->Position() + kUp * way.rise, Yaw(doorPoint->EulerAngles().y)};
+    const Pose spot = StandingSpots()[way.spot];
+    return {spot.position + kUp * way.rise, spot.rotation};
+}
+
+// The door point of an overturned vehicle may be in the ground, and that of one parked against a wall behind the wall,
+// or under an awning, or where another car has stopped alongside. The player then gets out on another side, never onto
+// the vehicle nor onto the other car.
+Vehicle::WayOut Vehicle::ChooseWayOut() const {
     const std::array<Pose, 4> spots = StandingSpots();
-    for (const Pose& spot : spots) {
-        if (const auto standing = FootingAt(spot.position)) return {*standing, spot.rotation};
+    if (const auto ground = GroundBelow()) {
+        for (int side = 0; side < static_cast<int>(spots.size()); ++side) {
+            const Vec3& spot = spots[side].position;
+            if (const auto standing = FootingAt(spot, *ground)) return {side, standing->y - spot.y};
+        }
     }
-    return spots.front();
+    // No side serves: the vehicle is in the air, or hemmed in all round, or its body reaches out round the door point,
+    // as the helicopter's does. The player goes out by the door and drops onto what is below it, as from a flying
+    // helicopter; not onto the bare door point, which may be in the ground. Only where that would put them in a wall,
+    // or past one, do they climb out on top of the vehicle instead.
+    const Vec3 seat = sitPoint->Position();
+    const Vec3 door = spots.front().position;
+    const float from = std::max(door.y, seat.y);
+    const auto below = Physics::Raycast({door.x, from, door.z}, -kUp, from - std::min(door.y, seat.y) + kStepDown,
+                                        {.layers = footing, .ignore = &Object()});
+    const Vec3 standing = below ? below->point : door;
+    if (HasRoomAt(standing, footing, false)) return {0, standing.y - door.y};
+    const auto roof = Physics::Linecast(seat + kUp * kHeadroom, seat, {.layers = footing, .ignore = &player->Object()});
+    return {WayOut::kOnTop, roof ? roof->point.y - seat.y : 0};
+}
+
+// Where the vehicle stands, unless it is in the air or afloat.
+std::optional<float> Vehicle::GroundBelow() const {
+    SceneObject& vehicle = Object();
+    Vec3 centre = vehicle.Position();
+    float lowest = centre.y;
+    if (const std::vector<Vec3> points = SolidPoints(vehicle); !points.empty()) {
+        Bounds outline;
+        for (const Vec3& point : points) outline.Include(point);
+        centre = outline.Centre();
+        lowest = outline.min.y;
+    }
+    const auto hit = Physics::Raycast(centre, -kUp, centre.y - lowest + kStep, {.layers = footing, .ignore = &vehicle});
+    if (!hit) return {};
+    return hit->point.y;
 }
 
 // By the door, across from it on the other side, ahead and behind; each as far from the vehicle as the door point is.
@@ -153,20 +210,30 @@ std::array<Pose, 4> Vehicle::StandingSpots() const {
             Pose{vehicle.ToWorld({middle, door.y, outline.min.z - step}), Yaw(heading + 180)}};
 }
 
-// A spot serves when it has footing within a step that is not the vehicle, the way there from the seat is open, and a
-// standing player fits there, clear of the vehicle too.
-std::optional<Vec3> Vehicle::FootingAt(const Vec3& spot) const {
+// A spot serves when it has footing that is not the vehicle, within a step of the ground that the vehicle stands on,
+// the way there from the seat is open, and a standing player fits there, clear of the vehicle too.
+std::optional<Vec3> Vehicle::FootingAt(const Vec3& spot, float ground) const {
     const Vec3 seat = sitPoint->Position();
     const float top = std::max(seat.y, spot.y) + kHeadroom;
     const float bottom = std::min(seat.y, spot.y) - kStepDown;
-    const auto ground =
+    const auto hit =
         Physics::Raycast({spot.x, top, spot.z}, -kUp, top - bottom, {.layers = footing, .ignore = &Object()});
-    if (!ground) return {};
-    const LayerMask solids = footing | overhead;
-    if (Physics::Linecast(seat + kUp, ground->point + kUp, {.layers = solids, .ignore = &Object()})) return {};
-    const Vec3 room = ground->point + kUp * (kKerb + kStandingRoom.y / 2);
-    if (Physics::CheckBox({room}, kStandingRoom / 2.0f, {.layers = solids, .ignore = &player->Object()})) return {};
-    return ground->point;
+    if (!hit || std::abs(hit->point.y - ground) > kStep) return {};
+    if (!HasRoomAt(hit->point, footing | overhead, true)) return {};
+    return hit->point;
+}
+
+// The way from the seat to `standing` is open, and a standing player fits there, clear of the vehicle too unless
+// `vehicleToo` is false.
+bool Vehicle::HasRoomAt(const Vec3& standing, LayerMask solids, bool vehicleToo) const {
+    if (Physics::Linecast(sitPoint->Position() + kUp, standing + kUp, {.layers = solids, .ignore = &Object()})) {
+        return false;
+    }
+    const Vec3 room = standing + kUp * (kKerb + kStandingRoom.y / 2);
+    const QueryFilter filter{.layers = solids, .ignore = &player->Object()};
+    if (vehicleToo) return !Physics::CheckBox({room}, kStandingRoom / 2.0f, filter);
+    const auto in = Physics::OverlapBox({room}, kStandingRoom / 2.0f, filter);
+    return std::ranges::all_of(in, [this](const Ref<Collider>& solid) { return solid->Object().IsWithin(Object()); });
 }
 
 void Vehicle::PutRiderOnFoot() {

@@ -82,9 +82,22 @@ private:
     void MoveDoor(std::string_view trigger);
     void SetRiderObstacle(bool value);
     void PutRiderOnFoot();
+    /// How a leaving player goes out: by one of `StandingSpots`, or on top of the seat, raised or lowered by `rise`
+    /// onto footing.
+    struct WayOut {
+        static constexpr int kOnTop = -1;
+        int spot = 0;
+        float rise = 0;
+    };
+
+    void MoveRiderOut();
     Pose StandingPose() const;
+    Pose PoseOn(const WayOut& way) const;
+    WayOut ChooseWayOut() const;
+    std::optional<float> GroundBelow() const;
     std::array<Pose, 4> StandingSpots() const;
-    std::optional<Vec3> FootingAt(const Vec3& spot) const;
+    std::optional<Vec3> FootingAt(const Vec3& spot, float ground) const;
+    bool HasRoomAt(const Vec3& standing, LayerMask solids, bool vehicleToo) const;
 };
 
 }  // namespace halvex

@@ -241,49 +241,113 @@ TEST_P(OverturnedCar, IsLeftUprightAndAboveTheGround) {
     EXPECT_LT(Angle(Player().Up(), kUp), 0.5f);
 }
 
+SceneObject& Block(const char* name, int layer, const Vec3& size, const Pose& pose) {
+    return Instantiate({name,
+                        [=](SceneObject& block) {
+                            block.layer = layer;
+                            block.AddComponent<Collider>(BoxShape{size});
+                        }},
+                       pose);
+}
+
+/// A wall `x` metres across from the car's middle, in its own space, the door's side negative; one further than 2 m
+/// off stands across the car, before its bonnet or behind its boot.
+void BuildWall(const SceneObject& car, float x) {
+    const bool across = std::abs(x) > 2;
+    const Pose pose{car.ToWorld(across ? Vec3{0, 0, x} : Vec3{x, 0, 0}), car.Rotation() * Yaw(across ? 90 : 0)};
+    Block("Wall", layers::kBuilding, {0.2f, 10, 10}, pose);
+}
+
+/// Something standing by the car's door.
+struct Beside {
+    int layer;
+    Vec3 size;  ///< None, when empty.
+};
+
+const Beside kNothing{layers::kProp, kZero};
+const Beside kOtherCar{layers::kVehicle, {1.9f, 1.5f, 4.4f}};
+const Beside kBench{layers::kProp, {0.5f, 0.45f, 1.8f}};
+
+/// `beside` put a hand's breadth from the car's side, and over its door point.
+void PutAtTheDoor(const Vehicle& vehicle, const Beside& beside) {
+    const SceneObject& car = vehicle.Object();
+    const Vec3 at = vehicle.doorPoint->LocalPosition() + Vec3{0.35f - beside.size.x / 2, beside.size.y / 2, 0};
+    Block("Beside", beside.layer, beside.size, {car.ToWorld(at), car.Rotation()});
+}
+
 struct Hemmed {
     const char* name;
-    std::vector<float> walls;  ///< Where they stand across the car, in its own space, the door's side negative.
+    std::vector<float> walls;  ///< As `BuildWall` takes them.
     bool awning;               ///< Over the car from the wall on the door's side, where a shop has one.
-    Vec3 side;                 ///< The way from the car to where the player should stand, in its own space.
+    Beside beside;
+    Vec3 side;  ///< The way from the car to where the player should stand, in its own space.
 };
 
 class HemmedInCar : public InTheCity, public testing::WithParamInterface<Hemmed> {};
 
 INSTANTIATE_TEST_SUITE_P(Parked, HemmedInCar,
-                         testing::Values(Hemmed{"AgainstAWall", {-1.1f}, false, kRight},
-                                         Hemmed{"AgainstAShopfront", {-1.1f}, true, kRight},
-                                         Hemmed{"BetweenTwoWalls", {-1.1f, 1.1f}, false, kForward},
-                                         Hemmed{"UpAgainstAWallBetweenTwo", {-1.1f, 1.1f, 3}, true, -kForward}),
+                         testing::Values(Hemmed{"AgainstAWall", {-1.1f}, false, kNothing, kRight},
+                                         Hemmed{"AgainstAShopfront", {-1.1f}, true, kNothing, kRight},
+                                         Hemmed{"BetweenTwoWalls", {-1.1f, 1.1f}, false, kNothing, kForward},
+                                         Hemmed{
+                                             "UpAgainstAWallBetweenTwo", {-1.1f, 1.1f, 3}, true, kNothing, -kForward},
+                                         Hemmed{"BesideAnotherCar", {}, false, kOtherCar, kRight},
+                                         Hemmed{"BetweenAnotherCarAndAWall", {1.1f}, false, kOtherCar, kForward},
+                                         Hemmed{"BesideABench", {}, false, kBench, kRight}),
                          [](const auto& test) { return test.param.name; });
 
 TEST_P(HemmedInCar, LetsThePlayerOutOnAClearSideAndNeverOntoItsRoof) {
-    const SceneObject& car = Board("Car").Object();
-    const auto build = [](int layer, Vec3 size) {
-        return [=](SceneObject& wall) {
-            wall.layer = layer;
-            wall.AddComponent<Collider>(BoxShape{size});
-        };
-    };
-    for (const float x : GetParam().walls) {
-        // One across the car stands before its bonnet.
-        const bool across = x > 2;
-        const Pose pose{car.ToWorld(across ? Vec3{0, 0, x} : Vec3{x, 0, 0}), car.Rotation() * Yaw(across ? 90 : 0)};
-        Instantiate({"Wall", build(layers::kBuilding, {0.2f, 10, 10})}, pose);
-    }
+    const Vehicle& vehicle = Board("Car");
+    const SceneObject& car = vehicle.Object();
+    for (const float x : GetParam().walls) BuildWall(car, x);
     if (GetParam().awning) {
-        Instantiate({"Awning", build(layers::kCanopy, {1.45f, 0.65f, 10})},
-                    {car.ToWorld({-0.38f, 2.9f, 0}), car.Rotation()});
+        Block("Awning", layers::kCanopy, {1.45f, 0.65f, 10}, {car.ToWorld({-0.38f, 2.9f, 0}), car.Rotation()});
     }
+    if (Length(GetParam().beside.size) > 0) PutAtTheDoor(vehicle, GetParam().beside);
     game.Play("key R\nwait 3");
 
     ASSERT_TRUE(IsOnFoot());
     const Vec3 out = car.ToLocal(Player().Position());
     EXPECT_GT(glm::dot(out, GetParam().side), 1.4f) << out.x << " " << out.z;
     EXPECT_LT(std::abs(Player().Position().y - car.Position().y), 0.2f) << "on the ground";
-    const LayerMask scenery{layers::kBuilding, layers::kCanopy, layers::kVehicle};
+    const LayerMask scenery{layers::kBuilding, layers::kCanopy, layers::kVehicle, layers::kProp};
     EXPECT_FALSE(Physics::CheckBox({Player().Position() + kUp}, {0.25f, 0.8f, 0.25f}, {.layers = scenery}))
         << "standing in something";
+}
+
+// The player keeps to the side that he set out for, and comes down beside what came, not on top of it.
+TEST_F(InTheCity, ACarThatDrawsUpAtTheDoorWhileThePlayerGetsOutIsNotClimbedOnto) {
+    const Vehicle& vehicle = Board("Car");
+    Rider().ExitVehicle();
+    game.Run(1.5f);  // halfway out
+    ASSERT_FALSE(IsOnFoot());
+    PutAtTheDoor(vehicle, kOtherCar);
+    float longestStep = 0;
+    for (int frame = 0; frame < 60 && !IsOnFoot(); ++frame) {
+        const Vec3 last = Player().Position();
+        game.RunFrames(1);
+        longestStep = std::max(longestStep, Distance(Player().Position(), last));
+    }
+    ASSERT_TRUE(IsOnFoot());
+    EXPECT_LT(longestStep, 0.1f) << "metres in a frame";
+    EXPECT_LT(Distance(Player().Position(), vehicle.doorPoint->Position()), 0.2f);
+    game.Run(1);
+    EXPECT_LT(std::abs(Player().Position().y - vehicle.Object().Position().y), 0.2f) << "on the ground";
+}
+
+// Nowhere round it has room: out on top, rather than into a wall or past one.
+TEST_F(InTheCity, ACarWalledInAllRoundLetsThePlayerOutOnTop) {
+    const SceneObject& car = Board("Car").Object();
+    for (const float x : {-1.1f, 1.1f, 3.0f, -3.0f}) BuildWall(car, x);
+    game.Play("key R\nwait 3");
+
+    ASSERT_TRUE(IsOnFoot());
+    const Vec3 out = car.ToLocal(Player().Position());
+    EXPECT_LT(std::abs(out.x), 1) << out.x;
+    EXPECT_LT(std::abs(out.z), 2.9f) << out.z;
+    EXPECT_FALSE(
+        Physics::CheckBox({Player().Position() + kUp}, {0.25f, 0.8f, 0.25f}, {.layers = LayerMask{layers::kBuilding}}))
+        << "standing in a wall";
 }
 
 TEST_F(InTheCity, ADrivenCarOpensItsDoorAndHasTheRidersHandsOnTheWheel) {
