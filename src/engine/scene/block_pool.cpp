@@ -7,6 +7,8 @@
 
 #include <sys/mman.h>
 
+#include "engine/core/contract.h"
+
 namespace halvex::BlockPool {
 namespace {
 
@@ -146,6 +148,7 @@ Slab& SlabOf(void* block) {
 }  // namespace
 
 void* Take(std::size_t size) {
+    ExpectMainThread("BlockPool::Take");
     if (size > kLargestPooled) return ::operator new(size);
     Slab*& first = FirstWithRoom(size);
     if (!first) Link(NewSlab(size), first);
@@ -158,6 +161,7 @@ void* Take(std::size_t size) {
 }
 
 void Give(void* block, std::size_t size) {
+    ExpectMainThread("BlockPool::Give");
     if (size > kLargestPooled) return ::operator delete(block);
     Slab& slab = SlabOf(block);
     if (!slab.free) Link(slab, FirstWithRoom(size));
