@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building and playing lack, builds the game and starts it. Flags are passed on: see ./run.sh --help.
-# Without a display the game plays a tour by itself instead, and takes screenshots.
+# Without a display, or with one that cannot be opened, the game plays a tour by itself instead, and takes screenshots.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 bin=$root/build/release/bin
@@ -9,9 +9,15 @@ bin=$root/build/release/bin
 build() { "$root/scripts/build.sh" release "$@" >&2; }
 
 # Flags that only print something need no display.
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || [[ " $* " =~ \ (-h|--help|--version)\  ]]; then
+if [[ " $* " =~ \ (-h|--help|--version)\  ]]; then
     build halvex-city
     exec "$bin/halvex-city" "$@"
+fi
+why="There is no display here"
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    build halvex-city
+    "$bin/halvex-city" --check-display && exec "$bin/halvex-city" "$@"
+    why="The display ${DISPLAY:-$WAYLAND_DISPLAY} cannot be opened"
 fi
 
 build halvex-city halvex-playthrough
@@ -31,7 +37,7 @@ while [ $# -gt 0 ]; do
     esac
     shift
 done
-echo "There is no display here, so the game plays a tour by itself and takes screenshots."
+echo "$why, so the game plays a tour by itself and takes screenshots."
 [ ${#left_out[@]} = 0 ] || echo "The tour keeps its own data folder, scene and screen, so it leaves out: ${left_out[*]}"
 tour=$root/build/tour
 mkdir -p "$tour"

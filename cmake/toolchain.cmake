@@ -15,6 +15,8 @@ if(HALVEX_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
     # The sanitizers miss an index that stays within a vector's spare room, and an empty optional that is read.
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    # And what the comments promise, such as "main thread only": see engine/core/contract.h.
+    add_compile_definitions(HALVEX_CHECK_CONTRACTS)
     add_library(sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_options.cpp)
 endif()
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # lint.sh format: checks the formatting.
 # lint.sh layers: checks that includes run one way, and that the libraries stay behind the engine.
-# lint.sh tidy: runs clang-tidy over the game's sources, after a release build.
+# lint.sh tidy: runs clang-tidy over the game's sources, with the compile commands of the release preset.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -55,8 +55,12 @@ case ${1:-} in
         ;;
     layers) check_layers ;;
     tidy)
+        # Configuring is enough to write the compile commands, and quick when it was done before.
+        cmake --preset release --log-level=WARNING >/dev/null
+        # The compile commands are g++'s, and clang does not know the warnings that only g++ has.
         find src -name '*.cpp' -print0 |
-            xargs -0 -P "$(nproc)" -n 1 clang-tidy -p build/release --quiet 2> >(grep -v 'warnings\? generated' >&2)
+            xargs -0 -P "$(nproc)" -n 1 clang-tidy -p build/release --quiet --extra-arg=-Wno-unknown-warning-option \
+                2> >(grep -v 'warnings\? generated' >&2)
         ;;
     *) echo "usage: $0 format|layers|tidy" >&2 && exit 2 ;;
 esac

@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/host/installation.h"
+#include "engine/host/window.h"
 
 namespace halvex {
 namespace {
@@ -105,8 +106,12 @@ CommandLine ReadGameCommandLine(int argc, char** argv) {
     // So that ./run.sh can refuse a bad flag as the game would, where it plays a tour instead.
     bool checkOnly = false;
     app.add_flag("--check-flags", checkOnly, "Only check the other flags, then exit without starting");
+    // So that ./run.sh can play the tour where a display is named but does not answer.
+    bool checkDisplay = false;
+    app.add_flag("--check-display", checkDisplay, "Only check that a window can open, then exit: 0 if so, 1 if not");
     line.exitCode = Parse(app, argc, argv);
     if (!line.exitCode && checkOnly) line.exitCode = CheckOptions(line.game);
+    if (!line.exitCode && checkDisplay) line.exitCode = Window::DisplayAnswers() ? 0 : 1;
     return line;
 }
 

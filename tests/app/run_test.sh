@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # run_test.sh SOURCE BIN: ./run.sh, in a copy of the tree whose build only talks and whose tour is short, with the
-# programs of BIN. Without a display it must refuse a bad flag as the game does, say which flags the tour leaves out,
-# and keep the build's output off stdout.
+# programs of BIN. Without a display, or with one that cannot be opened, it must refuse a bad flag as the game does,
+# say why it plays the tour and which flags the tour leaves out, and keep the build's output off stdout.
 set -euo pipefail
 source=$1
 tree=$(mktemp -d)
@@ -19,13 +19,15 @@ fail() {
     echo "$1" && echo "stdout:" && cat "$tree/out" && echo "stderr:" && cat "$tree/err" && exit 1
 }
 
-# Runs ./run.sh without a display, and checks its exit code.
+# Runs ./run.sh without a display, or on $display where that is set, and checks its exit code.
+display=
 run() {
     local code=$1
     shift
     rm -f "$tree/played"
     status=0
-    env -u DISPLAY -u WAYLAND_DISPLAY "$tree/run.sh" "$@" >"$tree/out" 2>"$tree/err" || status=$?
+    env -u DISPLAY -u WAYLAND_DISPLAY ${display:+DISPLAY=$display} "$tree/run.sh" "$@" >"$tree/out" 2>"$tree/err" ||
+        status=$?
     [ "$status" = "$code" ] || fail "./run.sh $* exited with $status, not $code:"
 }
 
@@ -47,3 +49,17 @@ grep -qx "The tour keeps its own .*, so it leaves out: --fullscreen --scene AdTe
     fail "./run.sh did not say which flags the tour leaves out:"
 grep -q -- "--seed 5$" "$tree/played" || fail "The tour was not given the seed: $(cat "$tree/played")"
 grep -qx "01-title.png" "$tree/out" || fail "The tour's screenshot was not listed:"
+
+# A display that nobody serves.
+number=99
+while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+display=:$number
+run 2 --bogus
+[ ! -e "$tree/played" ] || fail "./run.sh --bogus played on a display that cannot be opened:"
+run 0 --seed 5
+why="The display $display cannot be opened, so the game plays a tour by itself and takes screenshots."
+[ "$(head -1 "$tree/out")" = "$why" ] ||
+    fail "./run.sh did not say why it plays the tour on a display that cannot be opened:"
+grep -q -- "--seed 5$" "$tree/played" || fail "The tour on a display that cannot be opened was not played:"
+run 0 --version
+[ "$(cat "$tree/out")" = "$("$2/halvex-city" --version)" ] || fail "./run.sh --version needed the display:"

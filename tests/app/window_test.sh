@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# window_test.sh GAME: run under xvfb-run. The real window must take a real click and a real key, and quit cleanly.
+# window_test.sh GAME: run under xvfb-run. The game must find the display, and the real window must take a real click
+# and a real key, and quit cleanly.
 # It is given no sound card, which must cost one warning.
 set -euo pipefail
+"$1" --check-display || { echo "The game did not find the display that it then opens a window on" && exit 1; }
 folder=$(mktemp -d)
 echo '{"ads": {"fill": false}}' >"$folder/config.json"
 ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=/dev/null "$1" --data-dir "$folder" --size 640x360 >"$folder/log" 2>&1 &

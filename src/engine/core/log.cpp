@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "engine/core/contract.h"
+
 namespace halvex {
 
 Event<LogLevel, std::string_view>& Log::MessageReceived() {
@@ -11,6 +13,7 @@ Event<LogLevel, std::string_view>& Log::MessageReceived() {
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
+    ExpectMainThread("Log::Write");
     constexpr std::array kPrefixes{"log ", "warning ", "error "};
     Trace::Write(std::string(kPrefixes[static_cast<int>(level)]).append(text));
 

@@ -8,7 +8,8 @@ namespace halvex {
 template <class T>
 void Prefetch(const T& thing) {
     constexpr std::size_t kCacheLine = 64;
-    for (std::size_t at = 0; at < sizeof thing; at += kCacheLine) {
+    // A pointer is fetched as itself: the field that holds it is read before it is followed, a stage later.
+    for (std::size_t at = 0; at < sizeof thing; at += kCacheLine) {  // NOLINT(bugprone-sizeof-expression)
         __builtin_prefetch(reinterpret_cast<const char*>(&thing) + at);
     }
 }

@@ -25,6 +25,7 @@ Slots& AllSlots() {
 const std::uint32_t* Lifetime::generations = &kNobody;
 
 Tracked::Tracked() {
+    ExpectMainThread("Tracked");
     Slots& slots = AllSlots();
     if (slots.unused.empty()) {
         slots.unused.push_back(static_cast<std::uint32_t>(slots.generations.size()));

@@ -4,12 +4,17 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/core/contract.h"
+
 namespace halvex {
 
 /// Tells whether a `Tracked` thing still exists. A default one is never alive. Main thread only.
 class Lifetime {
 public:
-    bool IsAlive() const { return generations[slot] == generation; }
+    bool IsAlive() const {
+        ExpectMainThread("Lifetime::IsAlive, under every Ref,");
+        return generations[slot] == generation;
+    }
     /// Has its entry fetched, for a run over many references that is about to reach this one: those of a crowd lie
     /// far apart in the table.
     void Prefetch() const { __builtin_prefetch(&generations[slot]); }

@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/core/contract.h"
+
 namespace halvex {
 namespace {
 
@@ -88,15 +90,27 @@ BackgroundFile::BackgroundFile(std::filesystem::path file) : path(std::move(file
     }
 }
 
+void BackgroundFile::ExpectOwner(const char* what) const {
+    if (kChecksContracts && std::this_thread::get_id() != owner) {
+        BreakContract(what, "is for the thread that made the file's writer only, and ran on another");
+    }
+}
+
 void BackgroundFile::Write(std::string text) {
+    ExpectOwner("BackgroundFile::Write");
+    if (kChecksContracts && IsBusy()) {
+        BreakContract("BackgroundFile::Write", "waits until the outcome of the write before is taken, and ran earlier");
+    }
     outcome = std::async(std::launch::async, Replace, path, std::move(text));
 }
 
 void BackgroundFile::Wait() const {
+    ExpectOwner("BackgroundFile::Wait");
     if (IsBusy()) outcome.wait();
 }
 
 std::optional<std::error_code> BackgroundFile::TakeOutcome() {
+    ExpectOwner("BackgroundFile::TakeOutcome");
     if (!IsBusy() || outcome.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
     return outcome.get();
 }

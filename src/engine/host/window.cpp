@@ -73,6 +73,17 @@ Window::~Window() {
     if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+bool Window::DisplayAnswers() {
+    try {
+        StartVideo(true);
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+    const bool answers = !FellBackToNoDisplay();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return answers;
+}
+
 void Window::Open() {
     if (IsOpen()) return;
     if (!videoStarted) StartVideo(options.visible);

@@ -29,6 +29,9 @@ public:
     explicit Window(const WindowOptions& options);
     ~Window();
 
+    /// Whether a visible one could open here: some display answers, other than those that show nothing.
+    static bool DisplayAnswers();
+
     /// Makes the surface and its context, unless they exist. Throws, with a message for the player, when there is no
     /// display or no OpenGL ES 3. The default framebuffer has 24 depth bits, and 4 samples on a real GPU.
     void Open();

@@ -7,6 +7,8 @@
 
 #include <sys/mman.h>
 
+#include "engine/core/contract.h"
+
 namespace halvex::BlockPool {
 namespace {
 
@@ -48,8 +50,11 @@ constinit std::size_t slabBytes = 0;
 constinit Region* firstWithRoom = nullptr;
 constinit Region* spareRegion = nullptr;  ///< Empty, and kept.
 
+// Addresses are moved within the mapping that they point into, never made from a number, so that the compiler can
+// still tell what each one may point at.
 Region& RegionOf(void* slab) {
-    return *reinterpret_cast<Region*>(reinterpret_cast<std::uintptr_t>(slab) / kRegionBytes * kRegionBytes);
+    void* start = static_cast<std::byte*>(slab) - reinterpret_cast<std::uintptr_t>(slab) % kRegionBytes;
+    return *static_cast<Region*>(start);
 }
 
 void LinkRegion(Region& region) {
@@ -67,15 +72,14 @@ Region& NewRegion() {
     // Twice the size, so that an aligned region lies within; the rest goes straight back.
     void* mapped = mmap(nullptr, 2 * kRegionBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED) throw std::bad_alloc();
-    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
-    const std::uintptr_t aligned = (start + kRegionBytes - 1) / kRegionBytes * kRegionBytes;
-    if (aligned > start) munmap(mapped, aligned - start);
-    if (const std::uintptr_t end = start + 2 * kRegionBytes; end > aligned + kRegionBytes) {
-        munmap(reinterpret_cast<void*>(aligned + kRegionBytes), end - aligned - kRegionBytes);
-    }
+    std::byte* const start = static_cast<std::byte*>(mapped);
+    const std::size_t before = (kRegionBytes - reinterpret_cast<std::uintptr_t>(start) % kRegionBytes) % kRegionBytes;
+    std::byte* const aligned = start + before;
+    if (before > 0) munmap(start, before);
+    munmap(aligned + kRegionBytes, kRegionBytes - before);
     // Only advice: without large pages the region works as well, if slower.
-    madvise(reinterpret_cast<void*>(aligned), kRegionBytes, MADV_HUGEPAGE);
-    Region& region = *new (reinterpret_cast<void*>(aligned)) Region;
+    madvise(aligned, kRegionBytes, MADV_HUGEPAGE);
+    Region& region = *new (aligned) Region;
     LinkRegion(region);
     return region;
 }
@@ -144,6 +148,7 @@ Slab& SlabOf(void* block) {
 }  // namespace
 
 void* Take(std::size_t size) {
+    ExpectMainThread("BlockPool::Take");
     if (size > kLargestPooled) return ::operator new(size);
     Slab*& first = FirstWithRoom(size);
     if (!first) Link(NewSlab(size), first);
@@ -156,6 +161,7 @@ void* Take(std::size_t size) {
 }
 
 void Give(void* block, std::size_t size) {
+    ExpectMainThread("BlockPool::Give");
     if (size > kLargestPooled) return ::operator delete(block);
     Slab& slab = SlabOf(block);
     if (!slab.free) Link(slab, FirstWithRoom(size));

@@ -189,13 +189,10 @@ void SceneObject::SetPose(const Pose& pose) {
 // Most objects stand at the origin of their parent, or under one that stands at the world's: a character's trigger
 // below the character, the character below the holder of the crowd. Either gives the pose as it is, to the bit.
 void SceneObject::Refresh() const {
-    if (!parent) {
-        world = local;
-        worldScale = localScale;
-    } else if (localAtOrigin) {
+    if (parent && localAtOrigin) {
         world = parent->WorldPose();
         worldScale = parent->worldScale;
-    } else if (parent->IsAtOrigin()) {
+    } else if (!parent || parent->IsAtOrigin()) {
         world = local;
         worldScale = localScale;
     } else {

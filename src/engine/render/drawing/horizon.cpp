@@ -98,8 +98,8 @@ std::optional<Horizon::Question> Horizon::Ask(const Bounds& bounds, const Outlin
     const float first = sector(outline.left);
     // A box that the eye is not over spans less than half the round, whichever side of ±180 each end fell.
     float span = sector(outline.right) - first;
-    if (span < -kSectors / 2) span += kSectors;
-    if (span > kSectors / 2) span -= kSectors;
+    if (span < -0.5f * kSectors) span += kSectors;
+    if (span > 0.5f * kSectors) span -= kSectors;
     const float top = bounds.max.y - eye.y;
     const int band = std::min(static_cast<int>(BandAt(outline.nearest)), kBands - 1);
     return Question{.from = static_cast<int>(first - kSlack),
