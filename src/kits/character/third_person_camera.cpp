@@ -59,8 +59,8 @@ constexpr float kFocusSlack = 0.25f;       ///< Share of the field of view that 
 
 // Finding a good view when the one straight behind is bad.
 /// Degrees round the character from straight behind that the arm tries, in this order, on the side that it last swung
-/// to first.
-constexpr std::array<float, 4> kSwings{20, 40, 60, 90};
+/// to first: as far as from ahead of it, since seeing its face beats looking down on it from over a roof.
+constexpr std::array<float, 6> kSwings{20, 40, 60, 90, 120, 150};
 constexpr float kSwingRate = 6;        ///< Per second: how fast the arm swings to the swing chosen...
 constexpr float kSwingSettled = 0.5f;  ///< ...until these few degrees are left.
 constexpr float kSightRadius = 0.1f;   ///< Metres round the line from the head to the lens that must be clear.
@@ -73,6 +73,10 @@ constexpr float kHeadroom = 0.9f;      ///< Metres above the lens within which a
 constexpr float kCrowdDepth = 0.6f;
 constexpr int kCrowdingEdges = 3;
 constexpr float kFloor = 0.7f;  ///< Least upward share of a face's normal for it to count as floor.
+constexpr int kGood = 3;               ///< The grade of a view with nothing wrong with it...
+constexpr int kTooClose = 1;           ///< ...and of one too close to the character, or tucked in under something.
+constexpr float kCrownHeight = 1.75f;  ///< Metres above the feet of the top of the head, which a view must show...
+constexpr float kInViewSlack = 0.05f;  ///< ...as well as the feet, this share of the view inside its edges.
 
 Framing Blend(const Framing& from, const Framing& to, float fraction) {
     return {Lerp(from.fieldOfView, to.fieldOfView, fraction), Lerp(from.distance, to.distance, fraction),
@@ -241,7 +245,24 @@ ThirdPersonCamera::Shot ThirdPersonCamera::Frame(const Quat& view) const {
     return shot;
 }
 
-int ThirdPersonCamera::Grade(const Shot& shot, const Quat& view) const {
+Quat ThirdPersonCamera::TurnOnto(const Vec3& lens, const Quat& view, float turn) const {
+    const Vec3 ahead = view * kForward;
+    const Vec3 focus = Head() - kUp * kFocusDrop - lens;
+    const float offAxis = Angle(ahead, focus);
+    const float allowed = current.fieldOfView * kFocusSlack;
+    if (turn <= 0 || offAxis <= allowed) return Quat{1, 0, 0, 0};
+    // Turned about the vertical and across, never rolled, so that the horizon stays level.
+    const Quat onto = Slerp(Quat{1, 0, 0, 0}, FromToRotation(ahead, focus), turn * (1 - allowed / offAxis));
+    return LookRotation(onto * ahead) * Inverse(view);
+}
+
+bool ThirdPersonCamera::Shows(const Vec3& lens, const Quat& view, const Vec3& point) const {
+    const Vec3 local = Inverse(view) * (point - lens);
+    const Vec2 half = GetComponent<Camera>()->HalfExtent() * (1 - kInViewSlack);
+    return local.z > 0 && std::abs(local.x) <= half.x * local.z && std::abs(local.y) <= half.y * local.z;
+}
+
+int ThirdPersonCamera::Grade(const Shot& shot, const Quat& arm, float degrees) const {
     const Vec3 lens = shot.Lens();
     const Vec3 head = Head();
     const QueryFilter solids{.layers = Solids(), .ignore = &target->Object()};
@@ -255,36 +276,53 @@ int ThirdPersonCamera::Grade(const Shot& shot, const Quat& view) const {
     // Over the head it is close by design.
     const float fair = shot.cramped ? kCramped : std::min(kFairDistance, current.distance * kFairShare);
     if (Distance(lens, head) < fair || Physics::Raycast(lens, kUp, kHeadroom + radius, solids)) return 1;
+    // The view that it turns onto the character from there must keep the horizon and the whole figure in sight: one
+    // that looks steeply down from over the head, or one from so close aside that the feet drop out of it, is poor.
+    const Quat view = Euler(ViewPitch(), yaw, 0);
+    const Quat seen = TurnOnto(lens, view, shot.cramped ? 1 : Clamp01(std::abs(degrees) / kSwingFullTurn)) * view;
+    const float downwards = glm::degrees(std::asin(Clamp(-(seen * kForward).y, -1.0f, 1.0f)));
+    const bool figure = Shows(lens, seen, Footing()) && Shows(lens, seen, Footing() + kUp * kCrownHeight);
+    if (!figure) return 1;
+    if (downwards > std::max(current.fieldOfView / 2, ViewPitch())) return 2;
     // A wall along the edge of the view, as beside a pilaster, or an underside just over it.
     const Vec2 half = GetComponent<Camera>()->HalfExtent();
     int crowded = 0;
     for (const Vec2 edge :
          {Vec2{-1, -1}, Vec2{0, -1}, Vec2{1, -1}, Vec2{-1, 0}, Vec2{1, 0}, Vec2{-1, 1}, Vec2{0, 1}, Vec2{1, 1}}) {
-        const Vec3 ray = view * Vec3(edge.x * half.x, edge.y * half.y, 1);
+        const Vec3 ray = arm * Vec3(edge.x * half.x, edge.y * half.y, 1);
         const auto hit = Physics::Raycast(lens, ray, kCrowdDepth * Length(ray), solids);
         if (hit && hit->normal.y < kFloor) ++crowded;
     }
-    return crowded >= kCrowdingEdges ? 1 : 2;
+    return crowded >= kCrowdingEdges ? 2 : 3;
 }
 
 float ThirdPersonCamera::ChooseSwing() {
     // The sights must look where the player aims, and a close framing is asked for on purpose.
     if (zoom) return swingAim = 0;
-    const auto isGood = [&](float degrees) {
+    const auto gradeOf = [&](float degrees) {
         const Quat arm = Euler(ViewPitch(), yaw + degrees, 0);
-        return Grade(Frame(arm), arm) == 2;
+        return Grade(Frame(arm), arm, degrees);
     };
-    if (isGood(0)) return swingAim = 0;
+    const int behind = gradeOf(0);
+    if (behind == kGood) return swingAim = 0;
     // The swing of last time first, so that it does not flit from one good view to another.
-    if (swingAim != 0 && isGood(swingAim)) return swingAim;
+    if (swingAim != 0 && gradeOf(swingAim) == kGood) return swingAim;
+    // With no good view anywhere it takes the least bad, nearest to straight behind, of those that are only crowded or
+    // steep. Failing those, as in a nook, it stays behind and does the best it can there.
+    int best = std::max(behind, kTooClose);
+    float choice = 0;
     const float side = swingAim < 0 ? -1.0f : 1.0f;
     for (const float degrees : kSwings) {
         for (const float sign : {side, -side}) {
-            if (isGood(sign * degrees)) return swingAim = sign * degrees;
+            const int grade = gradeOf(sign * degrees);
+            if (grade == kGood) return swingAim = sign * degrees;
+            if (grade > best) {
+                best = grade;
+                choice = sign * degrees;
+            }
         }
     }
-    // With no good view anywhere, as in a nook, it stays behind and does the best it can there.
-    return swingAim = 0;
+    return swingAim = choice;
 }
 
 void ThirdPersonCamera::Place(float seconds) {
@@ -329,17 +367,7 @@ void ThirdPersonCamera::Place(float seconds) {
     }
 
     // From over the head or from aside, the view turns far enough to keep the head and shoulders in sight.
-    const Vec3 ahead = view * kForward;
-    const Vec3 focus = head - kUp * kFocusDrop - lens;
-    const float offAxis = Angle(ahead, focus);
-    const float allowed = current.fieldOfView * kFocusSlack;
-    const float turn = std::max(lift, Clamp01(std::abs(swing) / kSwingFullTurn));
-    tilt = Quat{1, 0, 0, 0};
-    if (turn > 0 && offAxis > allowed) {
-        // Turned about the vertical and across, never rolled, so that the horizon stays level.
-        const Quat onto = Slerp(Quat{1, 0, 0, 0}, FromToRotation(ahead, focus), turn * (1 - allowed / offAxis));
-        tilt = LookRotation(onto * ahead) * Inverse(view);
-    }
+    tilt = TurnOnto(lens, view, std::max(lift, Clamp01(std::abs(swing) / kSwingFullTurn)));
 
     // Never from inside the body.
     const Vec3 fromFeet = lens - target->Object().Position();

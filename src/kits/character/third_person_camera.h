@@ -102,9 +102,16 @@ private:
         Vec3 Lens() const { return cramped ? high : behind; }
     };
     Shot Frame(const Quat& view) const;
-    /// 2 for a clear view of the head from a fair way off, 1 for a view of it that is too close, crowded by a wall or
-    /// tucked in under something, 0 for none.
-    int Grade(const Shot& shot, const Quat& view) const;
+    /// Turns `view` from `lens` onto the character's head and shoulders, by `turn` from 0 to 1 of the way that they
+    /// stray out of the middle of it.
+    Quat TurnOnto(const Vec3& lens, const Quat& view, float turn) const;
+    /// Whether the point is in the view from `lens` along `view`, a little inside its edges.
+    bool Shows(const Vec3& lens, const Quat& view, const Vec3& point) const;
+    /// 3 for a clear view of the whole character from a fair way off with the horizon in it; 2 for one that is crowded
+    /// by a wall or looks down past the horizon, as from over the head; 1 for one that is too close, tucked in under
+    /// something or leaves out the feet or the head; 0 for none of the head. `arm` is the view swung round the
+    /// character by `degrees`.
+    int Grade(const Shot& shot, const Quat& arm, float degrees) const;
     /// Degrees that the arm swings round the character from straight behind, away from what leaves no good view.
     float ChooseSwing();
     Vec3 OverTheHead(const Vec3& pivot, const Quat& view) const;

@@ -20,6 +20,9 @@ const struct {
     Vec3 at;
 } kTightSpots[] = {
     {"behind the helicopter's right pod", {59.45f, 0, -104.6f}},
+    {"just behind the helicopter's right pod", {59.6f, 0, -104.85f}},
+    {"just behind the helicopter's left pod", {59.6f, 0, -107.15f}},
+    {"beside the helicopter's tail boom", {61.5f, 0, -105}},
     {"under a cafe parasol", {59.6f, 0, -135}},
     {"under a parasol at the waterfront cafe", {41.5f, 0, -257}},
     {"with the back to a shop front, under its awning", {9.6f, 0, -60}},
@@ -39,17 +42,24 @@ bool PlayerShown(SceneObject& player) {
     return false;
 }
 
-/// The lens is in nothing and tucked under nothing, and sees the player's head from a fair way off.
+/// The lens is in nothing and tucked under nothing, and sees the whole player from a fair way off, with the horizon
+/// in view.
 void ExpectAGoodViewOfThePlayer(const std::string& where) {
     const Camera& camera = *Camera::Main();
     SceneObject& player = *Scenes::Find("Player");
     const Vec3 lens = camera.Object().Position();
-    const Vec3 head = player.Position() + kUp * 1.6f;
+    const Vec3 feet = player.Position();
+    const Vec3 head = feet + kUp * 1.6f;
     const QueryFilter solids{.layers = kSolids, .ignore = &player};
     EXPECT_TRUE(Physics::OverlapSphere(lens, LensRadius(camera) - 0.005f, solids).empty()) << where << ": in something";
     EXPECT_FALSE(Physics::Raycast(lens, kUp, 0.9f, solids)) << where << ": under something";
-    EXPECT_GT(camera.GetFrustum().DepthOf(head), 0) << where << ": the head is out of view";
+    const float downwards = glm::degrees(std::asin(-camera.Object().Forward().y));
+    EXPECT_LE(downwards, camera.fieldOfView / 2) << where << ": looks down past the horizon";
+    const Frustum view = camera.GetFrustum();
+    EXPECT_GT(view.DepthOf(head + kUp * 0.15f), 0) << where << ": the head is out of view";
+    EXPECT_GT(view.DepthOf(feet), 0) << where << ": the feet are out of view";
     EXPECT_FALSE(Physics::Linecast(head, lens, solids)) << where << ": the head is hidden";
+    EXPECT_FALSE(Physics::Linecast(feet + kUp * 1.2f, lens, solids)) << where << ": the chest is hidden";
     EXPECT_TRUE(PlayerShown(player)) << where << ": the player is hidden";
     const float distance = Distance(lens, head);
     EXPECT_TRUE(distance > 1 && distance < 8) << where << ": " << distance << " m from the head";

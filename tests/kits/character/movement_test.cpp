@@ -200,12 +200,17 @@ TEST(CharacterCamera, KeepsThePlayerInViewWithNoRoomBehind) {
     }
 }
 
-TEST(CharacterCamera, LooksDownOnAPlayerBackedAgainstAWall) {
+TEST(CharacterCamera, SeesAPlayerBackedAgainstAWallFromTheSide) {
     Arena arena;
     Arena::AddBlock("Wall", {0, 0, -0.8f}, {20, 6, 1});
     arena.Run(0.5f);
     ExpectAClearViewOfThePlayer(arena, "backed against a wall");
     EXPECT_TRUE(PlayerShown(arena));
+    // From over the head it would look almost straight down; from along the wall, once the arm has swung round there,
+    // it keeps the horizon in view.
+    arena.Run(0.5f);
+    EXPECT_LT(arena.rig.camera->Position().y, 2.6f);
+    EXPECT_LT(-arena.rig.camera->Forward().y, std::sin(glm::radians(29.0f)));
     // Walking away, it eases back out behind the player.
     arena.Press(Key::W, 2);
     arena.Run(1);
@@ -214,13 +219,16 @@ TEST(CharacterCamera, LooksDownOnAPlayerBackedAgainstAWall) {
 }
 
 TEST(CharacterCamera, ComingDownFromOverTheHeadDoesNotPassThroughASunshade) {
+    // At the end of a narrow alley, where the only view left is from over the head.
     Arena arena;
-    SceneObject& wall = Arena::AddBlock("Wall", {0, 0, -0.8f}, {20, 6, 1});
+    const std::vector<SceneObject*> walls{&Arena::AddBlock("Wall", {0, 0, -0.8f}, {20, 6, 1}),
+                                          &Arena::AddBlock("Left", {-1.1f, 0, 0}, {1, 2.05f, 20}),
+                                          &Arena::AddBlock("Right", {1.1f, 0, 0}, {1, 2.05f, 20})};
     arena.Run(0.5f);
     ASSERT_GT(arena.rig.camera->Position().y, 2.6f);
-    // The wall gives way to a sunshade that reaches back from just behind the player, between the lens over the head
+    // The walls give way to a sunshade that reaches back from just behind the player, between the lens over the head
     // and the spot under the sunshade to which it comes down.
-    wall.Destroy();
+    for (SceneObject* wall : walls) wall->Destroy();
     Arena::AddBlock("Sunshade", {0, 2.3f, -3.6f}, {6, 0.06f, 6}, layers::kCanopy);
     const Camera& camera = *arena.rig.camera->GetComponent<Camera>();
     for (int frame = 0; frame < 90; ++frame) {
