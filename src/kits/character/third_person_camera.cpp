@@ -72,7 +72,7 @@ constexpr float kHeadroom = 0.9f;      ///< Metres above the lens within which a
 /// may meet one before it does. Floors do not count.
 constexpr float kCrowdDepth = 0.6f;
 constexpr int kCrowdingEdges = 3;
-constexpr float kFloor = 0.7f;  ///< Least upward share of a face's normal for it to count as floor.
+constexpr float kFloor = 0.7f;         ///< Least upward share of a face's normal for it to count as floor.
 constexpr int kGood = 3;               ///< The grade of a view with nothing wrong with it...
 constexpr int kTooClose = 1;           ///< ...and of one too close to the character, or tucked in under something.
 constexpr float kCrownHeight = 1.75f;  ///< Metres above the feet of the top of the head, which a view must show...
