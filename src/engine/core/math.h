@@ -110,6 +110,8 @@ inline bool IsFinite(const Quat& q) {
 }
 Vec3 ClampLength(const Vec3& v, float maxLength);
 Vec3 MoveTowards(const Vec3& from, const Vec3& to, float maxStep);
+/// The point of the triangle a, b, c nearest to `point`.
+Vec3 ClosestOnTriangle(const Vec3& point, const Vec3& a, const Vec3& b, const Vec3& c);
 /// A critically damped spring that reaches `to` in about `smoothTime`; `velocity` is its state.
 Vec3 SmoothDamp(const Vec3& from, const Vec3& to, Vec3& velocity, float smoothTime, float seconds);
 
